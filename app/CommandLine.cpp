@@ -1,0 +1,52 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+std::optional<uint32_t> parseSeed(const std::string& text) {
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const char* commandLineUsage() {
+    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N]\n"
+           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]\n";
+}
+
+std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
+    CommandLineOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            out = args[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--assets" || arg == "--scene" || arg == "--replay") {
+            std::string& target = arg == "--assets" ? options.assets : arg == "--scene" ? options.scene : options.replay;
+            if (!value(target)) return CommandLineError{arg + " needs a value"};
+        } else if (arg == "--seed") {
+            std::string text;
+            if (!value(text)) return CommandLineError{"--seed needs a value"};
+            options.seed = parseSeed(text);
+            if (!options.seed) return CommandLineError{"--seed takes a whole number from 0 to 4294967295, not '" + text + "'"};
+        } else {
+            return CommandLineError{"unknown argument '" + arg + "'"};
+        }
+    }
+    if (!options.headless && (options.trace || !options.replay.empty()))
+        return CommandLineError{"--replay and --trace go with --headless"};
+    return options;
+}

@@ -1,0 +1,29 @@
+// The command line of tidyhouse:
+//
+//   tidyhouse [--assets DIR] [--scene NAME] [--seed N]            play in a window
+//   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct CommandLineOptions {
+    bool headless = false;
+    bool trace = false;
+    bool help = false;
+    std::string assets;  // empty: the built pack
+    std::string scene;   // empty: the main menu
+    std::string replay;  // empty: no replay
+    std::optional<uint32_t> seed;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
+
+const char* commandLineUsage();

@@ -1,0 +1,16 @@
+#include "app/host/HostBridge.h"
+
+#include "app/host/RecordingHostBridge.h"
+
+namespace {
+std::unique_ptr<HostBridge>& current() {
+    static std::unique_ptr<HostBridge> bridge = std::make_unique<RecordingHostBridge>();
+    return bridge;
+}
+}  // namespace
+
+HostBridge& hostBridge() { return *current(); }
+
+void setHostBridge(std::unique_ptr<HostBridge> bridge) {
+    current() = bridge ? std::move(bridge) : std::make_unique<RecordingHostBridge>();
+}
