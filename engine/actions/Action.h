@@ -1,0 +1,53 @@
+// Actions: timed changes of a node, stepped once per frame by the ActionManager.
+//
+// An interval action's first step counts no time (it shows the start value); later steps
+// advance by the frame's dt, and the step that reaches the duration shows exactly the end
+// value and finishes the action. A zero-length action completes on its first step.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+class Action {
+public:
+    virtual ~Action() = default;
+
+    // Captures start values; called when the action is run, and again on every repeat.
+    virtual void startWithTarget(Node* target) { target_ = target; }
+    virtual void step(float dt) = 0;
+    virtual bool isDone() const = 0;
+    // Called once when the action finishes or is removed.
+    virtual void stop() {}
+
+    Node* getTarget() const { return target_; }
+
+protected:
+    Node* target_ = nullptr;
+};
+
+// An action with a known length that maps progress t (0 at the start, 1 at the end) to
+// the target's state.
+class FiniteTimeAction : public Action {
+public:
+    explicit FiniteTimeAction(float duration) : duration_(duration > 0 ? duration : 0) {}
+
+    float getDuration() const { return duration_; }
+    // Shows the state at progress t; eases may pass values outside [0, 1].
+    virtual void update(double t) = 0;
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return done_; }
+    double getElapsed() const { return elapsed_; }
+
+private:
+    float duration_;
+    double elapsed_ = 0;
+    bool firstStep_ = true;
+    bool done_ = false;
+};
+
+}  // namespace engine

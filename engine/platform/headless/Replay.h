@@ -1,0 +1,53 @@
+// Replay files: scripted input for the headless runtime, one command a line, '#' starts
+// a comment, coordinates in design points.
+//
+//   down X Y | move X Y | up X Y | cancel X Y     one touch's events
+//   drag X1 Y1 X2 Y2 [STEPS]                     down, STEPS moves (default 10) ending at X2 Y2, up
+//   key NAME                                     press and release (back, escape, space, a…z)
+//   wait SECONDS | frames N                      let time pass at 60 frames a second
+//   host interstitial-closed true|false          the recording host's answer from now on
+//   host missing METHOD                          the host lacks METHOD from now on
+//   background | foreground                      the app's lifecycle notifications
+//   screenshot FILE.png                          render the current frame to FILE
+//   dump                                         print the scene graph
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/runtime/EventListener.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct ReplayCommand {
+    enum class Kind { Down, Move, Up, Cancel, Drag, Key, Frames, HostInterstitialClosed, HostMissing, Background,
+                      Foreground, Screenshot, Dump };
+    Kind kind = Kind::Dump;
+    int line = 0;
+    Vec2 from, to;           // touches; drag
+    int count = 0;           // frames; drag steps
+    KeyCode key = KeyCode::None;
+    bool flag = false;       // interstitial-closed
+    std::string text;        // host method; screenshot file
+};
+
+struct ReplayError {
+    std::string message;  // "FILE:LINE: what is wrong"
+};
+
+// Longest stretch of time one command may ask for, so a typo cannot hang a run.
+inline constexpr int kMaxReplayFrames = 60 * 60 * 60;
+inline constexpr int kMaxDragSteps = 10000;
+
+// `hostMethods` names the methods `host missing` accepts.
+std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,
+                                                                  const std::set<std::string, std::less<>>& hostMethods);
+
+std::optional<KeyCode> keyCodeByName(std::string_view name);
+
+}  // namespace engine

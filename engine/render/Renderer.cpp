@@ -1,0 +1,121 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+SDL_BlendMode sdlBlend(BlendMode blend, bool opaqueDraw) {
+    if (blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
+    return opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels)
+    : renderer_(renderer), design_(designSize), output_(outputPixels) {
+    updateProjection();
+}
+
+void Renderer::setOutputSize(Size pixels) {
+    output_ = pixels;
+    updateProjection();
+}
+
+void Renderer::setDesignSize(Size design) {
+    design_ = design;
+    updateProjection();
+}
+
+void Renderer::updateProjection() {
+    const float kx = design_.width > 0 ? output_.width / design_.width : 1;
+    const float ky = design_.height > 0 ? output_.height / design_.height : 1;
+    projection_ = {kx, 0, 0, -ky, 0, design_.height * ky};
+}
+
+void Renderer::clear(Color4B c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::drawTexture(Texture& texture, const Rect& source, Size quad, const AffineTransform& toDesign,
+                           uint8_t opacity, Color3B tint, BlendMode blend) {
+    if (opacity == 0 || quad.width <= 0 || quad.height <= 0) return;
+    SDL_Texture* sdlTexture = texture.forRenderer(renderer_);
+    if (!sdlTexture) return;
+    const bool opaqueDraw = texture.isOpaque() && opacity == 255 && blend == BlendMode::Normal;
+    SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend, opaqueDraw));
+    SDL_SetTextureAlphaMod(sdlTexture, opacity);
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+
+    const AffineTransform m = projection_ * toDesign;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
+        // Upright and unflipped: a plain copy, the fastest path of every SDL renderer.
+        const SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                           static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+        const Vec2 topLeft = m.apply({0, quad.height});
+        const SDL_FRect dst{topLeft.x, topLeft.y, m.a * quad.width, -m.d * quad.height};
+        SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
+        return;
+    }
+    const float u0 = source.minX() / static_cast<float>(texture.getWidth());
+    const float u1 = source.maxX() / static_cast<float>(texture.getWidth());
+    const float v0 = source.minY() / static_cast<float>(texture.getHeight());
+    const float v1 = source.maxY() / static_cast<float>(texture.getHeight());
+    const SDL_Color color{tint.r, tint.g, tint.b, opacity};
+    auto corner = [&](float x, float y, float u, float v) {
+        const Vec2 p = m.apply({x, y});
+        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+    };
+    const SDL_Vertex vertices[4] = {corner(0, quad.height, u0, v0), corner(quad.width, quad.height, u1, v0),
+                                    corner(quad.width, 0, u1, v1), corner(0, 0, u0, v1)};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+}
+
+void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                             BlendMode blend) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* sdlTexture = texture ? texture->forRenderer(renderer_) : nullptr;
+    if (texture && !sdlTexture) return;
+    // Textured geometry blends with the texture's mode, untextured with the draw mode.
+    if (sdlTexture) {
+        SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend, false));
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend, false));
+    }
+    scratch_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 p = projection_.apply(vertices[i].position);
+        const Color4B& c = vertices[i].color;
+        scratch_[i] = SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {vertices[i].texCoord.x, vertices[i].texCoord.y}};
+    }
+    SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::fillRect(const Rect& design, Color4B c) {
+    if (c.a == 0) return;
+    const Vec2 a = projection_.apply({design.minX(), design.maxY()});
+    const Vec2 b = projection_.apply({design.maxX(), design.minY()});
+    const SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void Renderer::setClip(std::optional<Rect> design) {
+    if (!design) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vec2 a = projection_.apply({design->minX(), design->maxY()});
+    const Vec2 b = projection_.apply({design->maxX(), design->minY()});
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    const SDL_Rect rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Draws textured quads, triangles and filled rectangles given in design space onto an
+// SDL renderer (a window's GPU renderer or a software renderer over a surface). The
+// design space is stretched to the output (exact fit) and its y axis points up.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Texture.h"
+
+#include <optional>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position;  // design space
+    Color4B color;
+    Vec2 texCoord;  // 0..1, y down
+};
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels);
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    void setOutputSize(Size pixels);
+    void setDesignSize(Size design);
+    Size getOutputSize() const { return output_; }
+
+    void clear(Color4B color);
+
+    // Draws the `source` rectangle of the texture (texture pixels, y down) on the quad
+    // (0, 0)-(quad) of a node whose node-to-design transform is given.
+    void drawTexture(Texture& texture, const Rect& source, Size quad, const AffineTransform& toDesign,
+                     uint8_t opacity, Color3B tint, BlendMode blend);
+    // Triangles in design space; with a texture, the vertices' texCoords address it.
+    void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       BlendMode blend);
+    void fillRect(const Rect& design, Color4B color);
+
+    // Limits drawing to a design-space rectangle; nullopt lifts the limit.
+    void setClip(std::optional<Rect> design);
+
+private:
+    AffineTransform projection_;
+    SDL_Renderer* renderer_;
+    Size design_;
+    Size output_;
+    std::vector<SDL_Vertex> scratch_;
+
+    void updateProjection();
+};
+
+}  // namespace engine

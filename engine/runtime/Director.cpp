@@ -1,0 +1,171 @@
+#include "engine/runtime/Director.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Transition.h"
+#include "engine/scene/DrawOrder.h"
+
+namespace engine {
+namespace {
+void drawTree(Renderer& renderer, Scene& scene) {
+    std::vector<DrawItem> items;
+    collectDrawOrder(&scene, AffineTransform::identity(), HiddenNodes::Skip, items);
+    for (const DrawItem& item : items) item.node->draw(renderer, item.transform, item.opacity);
+}
+}  // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes that outlive main() must still find their managers.
+    static Director* director = new Director();
+    return director;
+}
+
+void Director::setOpenGLView(std::unique_ptr<View> view) { view_ = std::move(view); }
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(960, 640); }
+
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(0, 0); }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    if (view_) return view_->viewToDesign(viewPoint);
+    return {viewPoint.x, getVisibleSize().height - viewPoint.y};
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) {
+        logError("no scene to run");
+        return;
+    }
+    if (running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    enterRunning(std::move(scene));
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    if (!scene) {
+        logError("cannot replace the scene: the new scene could not be built");
+        return;
+    }
+    pending_ = std::move(scene);
+}
+
+bool Director::isTransitionRunning() const { return dynamic_cast<TransitionScene*>(running_.get()) != nullptr; }
+
+void Director::enterRunning(std::unique_ptr<Scene> scene) {
+    running_ = std::move(scene);
+    eventDispatcher_.setPriorityRoot(running_.get());
+    running_->onEnter();
+    if (!isTransitionRunning()) trace::event("scene", running_->getName());
+}
+
+void Director::endRunning() {
+    if (!running_) return;
+    if (running_->isRunning()) running_->onExit();
+    eventDispatcher_.setPriorityRoot(nullptr);
+    eventDispatcher_.resetTouches();
+    running_.reset();
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    std::unique_ptr<Scene> next = std::move(pending_);
+    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        trace::event("transition", std::string(transition->getKind()) + " " +
+                                       formatNumber(transition->getDuration()) + " " + transition->getName());
+        if (isTransitionRunning()) endRunning();  // a new replace cuts a running transition short
+        std::unique_ptr<Scene> outgoing = std::move(running_);
+        eventDispatcher_.setPriorityRoot(nullptr);
+        eventDispatcher_.resetTouches();
+        transition->begin(std::move(outgoing));
+        enterRunning(std::move(next));
+        return;
+    }
+    trace::event("transition", "none 0 " + next->getName());
+    endRunning();
+    enterRunning(std::move(next));
+}
+
+void Director::finishTransition() {
+    auto* transition = dynamic_cast<TransitionScene*>(running_.get());
+    if (!transition || !transition->isFinished()) return;
+    std::unique_ptr<Scene> incoming = transition->finish();
+    // The incoming scene is already running; hand it over without leaving and re-entering.
+    running_->onExit();
+    std::unique_ptr<Scene> finished = std::move(running_);
+    running_ = std::move(incoming);
+    eventDispatcher_.setPriorityRoot(running_.get());
+    finished.reset();
+    if (running_) {
+        if (!running_->isRunning()) running_->onEnter();
+        trace::event("scene", running_->getName());
+    }
+}
+
+void Director::dispatch(const InputEvent& event) {
+    const Vec2 design = convertToGL(event.viewPoint);
+    if (overlay_ && overlay_->handleInput(event, design)) return;
+    // While a transition runs, neither scene hears anything.
+    if (isTransitionRunning()) return;
+    switch (event.type) {
+        case InputEvent::Type::TouchBegan: eventDispatcher_.touchBegan(event.touchId, event.viewPoint, design); break;
+        case InputEvent::Type::TouchMoved: eventDispatcher_.touchMoved(event.touchId, event.viewPoint, design); break;
+        case InputEvent::Type::TouchEnded: eventDispatcher_.touchEnded(event.touchId, event.viewPoint, design); break;
+        case InputEvent::Type::TouchCancelled:
+            eventDispatcher_.touchCancelled(event.touchId, event.viewPoint, design);
+            break;
+        case InputEvent::Type::KeyPressed: eventDispatcher_.keyPressed(event.key); break;
+        case InputEvent::Type::KeyReleased: eventDispatcher_.keyReleased(event.key); break;
+    }
+}
+
+void Director::deliverInput() {
+    std::vector<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& event : events) dispatch(event);
+}
+
+void Director::mainLoop(float dt) {
+    ++frame_;
+    trace::setFrame(frame_);
+    if (!animating_) {
+        deliverInput();
+        return;
+    }
+    applyPendingScene();
+    deliverInput();
+    scheduler_.tick(dt);
+    actionManager_.tick(dt);
+    if (overlay_) overlay_->update(dt);
+    finishTransition();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    renderer.clear({0, 0, 0, 255});
+    if (auto* transition = dynamic_cast<TransitionScene*>(running_.get()))
+        transition->drawScenes(renderer, drawTree);
+    else if (running_)
+        drawTree(renderer, *running_);
+    if (overlay_) overlay_->draw(renderer);
+}
+
+void Director::reset() {
+    pending_.reset();
+    endRunning();
+    input_.clear();
+    overlay_ = nullptr;
+    scheduler_.unscheduleAll();
+    actionManager_.removeAll();
+    eventDispatcher_.removeAll();
+    textureCache_.removeAll();
+    view_.reset();
+    animating_ = true;
+    animationInterval_ = 1.0f / 60;
+    frame_ = 0;
+    trace::setFrame(0);
+}
+
+}  // namespace engine

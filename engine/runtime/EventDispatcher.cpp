@@ -1,0 +1,137 @@
+#include "engine/runtime/EventDispatcher.h"
+
+#include "engine/scene/DrawOrder.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+void EventDispatcher::addListener(std::unique_ptr<EventListener> listener, Node* node) {
+    if (!listener || !node) return;
+    listener->node_ = node;
+    listeners_.push_back(std::move(listener));
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    for (auto& l : listeners_)
+        if (l.get() == listener) l->removed_ = true;
+    compact();
+}
+
+void EventDispatcher::removeListenersForNode(Node* node) {
+    for (auto& l : listeners_)
+        if (l->node_ == node) l->removed_ = true;
+    compact();
+}
+
+void EventDispatcher::removeAll() {
+    for (auto& l : listeners_) l->removed_ = true;
+    touches_.clear();
+    compact();
+}
+
+void EventDispatcher::resetTouches() {
+    touches_.clear();
+    for (auto& l : listeners_)
+        if (auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l.get())) t->claimed_.clear();
+}
+
+void EventDispatcher::compact() {
+    // A listener may be removed from inside one of its own call-backs: keep it until the
+    // outermost dispatch is over.
+    if (dispatching_ > 0) return;
+    std::erase_if(listeners_, [](const auto& l) { return l->removed_; });
+}
+
+template <class L>
+std::vector<L*> EventDispatcher::listenersByPriority() {
+    std::vector<DrawItem> order;
+    collectDrawOrder(priorityRoot_, AffineTransform::identity(), HiddenNodes::Include, order);
+    std::unordered_map<const Node*, size_t> rank;
+    for (size_t i = 0; i < order.size(); ++i) rank[order[i].node] = i;
+
+    std::vector<std::pair<size_t, L*>> ranked;
+    for (auto& l : listeners_) {
+        auto* typed = dynamic_cast<L*>(l.get());
+        if (!typed || typed->removed_ || !typed->enabled_ || !typed->node_->isRunning()) continue;
+        auto it = rank.find(typed->node_);
+        if (it != rank.end()) ranked.emplace_back(it->second, typed);
+    }
+    // Drawn last is asked first; listeners of one node keep the order they were added in.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<L*> result;
+    result.reserve(ranked.size());
+    for (auto& entry : ranked) result.push_back(entry.second);
+    return result;
+}
+
+void EventDispatcher::touchBegan(int id, Vec2 viewPoint, Vec2 designPoint) {
+    touches_.erase(id);
+    auto [it, inserted] = touches_.emplace(id, Touch(id, viewPoint, designPoint));
+    Touch& touch = it->second;
+    Event event;
+    ++dispatching_;
+    for (EventListenerTouchOneByOne* listener : listenersByPriority<EventListenerTouchOneByOne>()) {
+        if (listener->removed_ || !listener->onTouchBegan) continue;
+        if (!listener->onTouchBegan(&touch, &event)) continue;
+        listener->claimed_.insert(id);
+        if (listener->swallow_) break;
+    }
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::touchMoved(int id, Vec2 viewPoint, Vec2 designPoint) {
+    deliver(Phase::Moved, id, viewPoint, designPoint);
+}
+
+void EventDispatcher::touchEnded(int id, Vec2 viewPoint, Vec2 designPoint) {
+    deliver(Phase::Ended, id, viewPoint, designPoint);
+}
+
+void EventDispatcher::touchCancelled(int id, Vec2 viewPoint, Vec2 designPoint) {
+    deliver(Phase::Cancelled, id, viewPoint, designPoint);
+}
+
+void EventDispatcher::deliver(Phase phase, int id, Vec2 viewPoint, Vec2 designPoint) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;  // a touch that began elsewhere (or before a scene change)
+    Touch touch = it->second;
+    touch.moveTo(viewPoint, designPoint);
+    it->second = touch;
+    Event event;
+    ++dispatching_;
+    for (EventListenerTouchOneByOne* listener : listenersByPriority<EventListenerTouchOneByOne>()) {
+        if (listener->removed_ || !listener->claimed_.count(id)) continue;
+        if (phase != Phase::Moved) listener->claimed_.erase(id);
+        auto& handler = phase == Phase::Moved   ? listener->onTouchMoved
+                        : phase == Phase::Ended ? listener->onTouchEnded
+                                                : listener->onTouchCancelled;
+        if (handler) handler(&touch, &event);
+    }
+    --dispatching_;
+    if (phase != Phase::Moved) touches_.erase(id);
+    compact();
+}
+
+void EventDispatcher::keyPressed(KeyCode key) {
+    Event event;
+    ++dispatching_;
+    for (EventListenerKeyboard* listener : listenersByPriority<EventListenerKeyboard>())
+        if (!listener->removed_ && listener->onKeyPressed) listener->onKeyPressed(key, &event);
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::keyReleased(KeyCode key) {
+    Event event;
+    ++dispatching_;
+    for (EventListenerKeyboard* listener : listenersByPriority<EventListenerKeyboard>())
+        if (!listener->removed_ && listener->onKeyReleased) listener->onKeyReleased(key, &event);
+    --dispatching_;
+    compact();
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/runtime/Transition.h"
+
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr double kTimeTolerance = 1e-6;
+}
+
+TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)
+    : duration_(std::max(0.0f, duration)), in_(std::move(inScene)) {
+    if (in_) setName(in_->getName());
+}
+
+TransitionScene::~TransitionScene() {
+    // The scenes go before the transition's own node state.
+    out_.reset();
+    in_.reset();
+}
+
+void TransitionScene::begin(std::unique_ptr<Scene> outScene) { out_ = std::move(outScene); }
+
+bool TransitionScene::isFinished() const { return elapsed_ + kTimeTolerance >= duration_; }
+
+std::unique_ptr<Scene> TransitionScene::finish() {
+    if (out_) {
+        if (out_->isRunning()) out_->onExit();
+        out_.reset();
+    }
+    return std::move(in_);
+}
+
+void TransitionScene::onEnter() {
+    Scene::onEnter();
+    if (in_) in_->onEnter();
+    scheduleUpdate();
+}
+
+void TransitionScene::onExit() {
+    if (out_ && out_->isRunning()) out_->onExit();
+    if (in_ && in_->isRunning()) in_->onExit();
+    Scene::onExit();
+}
+
+void TransitionScene::update(float dt) {
+    // Like an action, the first frame shows the start.
+    if (firstUpdate_)
+        firstUpdate_ = false;
+    else
+        elapsed_ += dt;
+}
+
+float TransitionScene::progress() const {
+    if (duration_ <= 0) return 1;
+    return static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
+}
+
+void TransitionFade::drawScenes(Renderer& renderer, const DrawTree& drawTree) {
+    const float t = progress();
+    Scene* shown = t < 0.5f ? getOutScene() : getInScene();
+    if (shown) drawTree(renderer, *shown);
+    const float cover = t < 0.5f ? t * 2 : (1 - t) * 2;
+    const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(cover, 0.0f, 1.0f) * 255));
+    renderer.fillRect(Rect(0, 0, getContentSize().width, getContentSize().height),
+                      {color_.r, color_.g, color_.b, alpha});
+}
+
+void TransitionProgressHorizontal::drawScenes(Renderer& renderer, const DrawTree& drawTree) {
+    if (Scene* in = getInScene()) drawTree(renderer, *in);
+    Scene* out = getOutScene();
+    const float width = getContentSize().width;
+    const float wiped = progress() * width;
+    if (!out || wiped >= width) return;
+    renderer.setClip(Rect(wiped, 0, width - wiped, getContentSize().height));
+    drawTree(renderer, *out);
+    renderer.setClip(std::nullopt);
+}
+
+}  // namespace engine

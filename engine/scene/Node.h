@@ -1,0 +1,176 @@
+// Node: the element of the scene graph.
+//
+// A parent owns its children. Positions are in the parent's space (design points, y up);
+// the anchor is a fraction of the content size and defaults to the centre; rotation is in
+// degrees, clockwise. Children draw in local z-order (ties: the later-added on top);
+// the global z-order sorts the whole draw list. Opacity is not passed on to children
+// unless a node asks for it.
+//
+// A node's actions and scheduled call-backs belong to it: they are removed when it is
+// destroyed, and they only advance while the node is part of the running scene.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Renderer;
+
+class Node {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static std::unique_ptr<Node> create() { return std::make_unique<Node>(); }
+
+    // --- tree -------------------------------------------------------------------------
+    // Takes ownership and returns the child, so scenes can keep a non-owning pointer.
+    template <class T>
+    T* addChild(std::unique_ptr<T> child, int localZOrder = 0) {
+        T* raw = child.get();
+        attachChild(std::unique_ptr<Node>(std::move(child)), localZOrder);
+        return raw;
+    }
+    template <class T>
+    T* addChild(std::unique_ptr<T> child, int localZOrder, int tag) {
+        T* raw = addChild(std::move(child), localZOrder);
+        if (raw) raw->setTag(tag);
+        return raw;
+    }
+    // Detaches this node and hands it back; its actions and call-backs stay with it.
+    std::unique_ptr<Node> removeFromParent();
+    void removeAllChildren();
+
+    Node* getParent() const { return parent_; }
+    // Children in draw order (local z-order, then order of addition).
+    const std::vector<std::unique_ptr<Node>>& getChildren() const;
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+
+    // --- properties -------------------------------------------------------------------
+    void setPosition(Vec2 position) { position_ = position; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    const Vec2& getPosition() const { return position_; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    void setPositionX(float x) { position_.x = x; }
+    void setPositionY(float y) { position_.y = y; }
+
+    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    const Vec2& getAnchorPoint() const { return anchor_; }
+
+    virtual void setContentSize(Size size) { contentSize_ = size; }
+    const Size& getContentSize() const { return contentSize_; }
+
+    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }
+    void setScaleX(float scale) { scaleX_ = scale; }
+    void setScaleY(float scale) { scaleY_ = scale; }
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+
+    void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    uint8_t getOpacity() const { return opacity_; }
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+
+    void setColor(Color3B color) { color_ = color; }
+    const Color3B& getColor() const { return color_; }
+
+    void setVisible(bool visible) { visible_ = visible; }
+    bool isVisible() const { return visible_; }
+
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& getName() const { return name_; }
+
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZOrder_; }
+    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    float getGlobalZOrder() const { return globalZOrder_; }
+
+    // --- space ------------------------------------------------------------------------
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    // The content rectangle transformed into the parent's space (children not counted).
+    Rect getBoundingBox() const;
+
+    // --- actions ----------------------------------------------------------------------
+    Action* runAction(std::unique_ptr<Action> action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    size_t getNumberOfRunningActions() const;
+
+    // --- scheduling -------------------------------------------------------------------
+    // update(dt) every frame.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    // A call-back every `interval` seconds (0: every frame), for ever, catching up on
+    // missed intervals. Scheduling the same key again changes the interval.
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void unschedule(const std::string& key);
+    // Removes the timers and the per-frame update.
+    void unscheduleAllCallbacks();
+    virtual void update(float /*dt*/) {}
+
+    // --- life -------------------------------------------------------------------------
+    // True while the node is part of the running scene (or a scene in transition).
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+
+    // Draws this node only (not its children) with the given node-to-design transform.
+    virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*transform*/, uint8_t /*opacity*/) {}
+
+private:
+    friend class ActionManager;
+
+    void attachChild(std::unique_ptr<Node> child, int localZOrder);
+    void sortChildren() const;
+
+    Node* parent_ = nullptr;
+    mutable std::vector<std::unique_ptr<Node>> children_;
+    mutable bool childrenSorted_ = true;
+
+    Vec2 position_;
+    Vec2 anchor_{0.5f, 0.5f};
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
+    Color3B color_;
+    bool visible_ = true;
+    int tag_ = -1;
+    std::string name_;
+    int localZOrder_ = 0;
+    float globalZOrder_ = 0;
+    uint64_t orderOfArrival_ = 0;
+    bool running_ = false;
+
+    // Owned by the node; stepped by the ActionManager.
+    std::vector<std::unique_ptr<Action>> actions_;
+    bool registeredForActions_ = false;
+};
+
+}  // namespace engine

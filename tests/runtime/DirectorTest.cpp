@@ -1,0 +1,139 @@
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/runtime/Transition.h"
+#include "support/HeadlessFixture.h"
+
+#include <map>
+
+using namespace engine;
+
+namespace {
+
+// A scene whose layer counts what reaches it and tells when it is gone.
+struct ProbeLayer : Layer {
+    int* touches = nullptr;
+    int* destroyed = nullptr;
+    ~ProbeLayer() override {
+        if (destroyed) ++*destroyed;
+    }
+};
+
+std::unique_ptr<Scene> probeScene(const std::string& name, int* touches, int* destroyed) {
+    auto scene = Scene::create();
+    scene->setName(name);
+    auto layer = std::make_unique<ProbeLayer>();
+    layer->touches = touches;
+    layer->destroyed = destroyed;
+    auto listener = std::make_unique<EventListenerTouchOneByOne>();
+    listener->onTouchBegan = [touches](Touch*, Event*) {
+        ++*touches;
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener),
+                                                                                        layer.get());
+    scene->addChild(std::move(layer));
+    return scene;
+}
+
+}  // namespace
+
+class DirectorTest : public HeadlessFixture {
+protected:
+    struct Counters {
+        int touches = 0;
+        int gone = 0;
+    };
+    // Outlives the scenes, which are destroyed when the fixture tears down.
+    std::unique_ptr<Scene> scene(const std::string& name) {
+        Counters& c = counters[name];
+        return probeScene(name, &c.touches, &c.gone);
+    }
+    std::map<std::string, Counters> counters;
+    void TearDown() override {
+        director().reset();
+        HeadlessFixture::TearDown();
+    }
+};
+
+TEST_F(DirectorTest, ReplaceTakesEffectAtTheNextFrameAndTheLaterRequestWins) {
+    director().runWithScene(scene("First"));
+    director().replaceScene(scene("Second"));
+    director().replaceScene(scene("Third"));
+    EXPECT_EQ(director().getRunningScene()->getName(), "First");
+    EXPECT_EQ(counters["Second"].gone, 1);  // superseded, never shown
+    frames();
+    EXPECT_EQ(director().getRunningScene()->getName(), "Third");
+    EXPECT_EQ(counters["First"].gone, 1);
+    EXPECT_EQ(countTrace("transition none 0 Third"), 1u);
+    EXPECT_EQ(countTrace("scene Second"), 0u);
+}
+
+TEST_F(DirectorTest, ReplaceRequestedByAnActionHappensOnTheFollowingFrame) {
+    director().runWithScene(scene("First"));
+    director().getRunningScene()->runAction(
+        Sequence::create(DelayTime::create(1.5f), CallFunc::create([&] { director().replaceScene(scene("Next")); })));
+    frames(91);
+    EXPECT_EQ(director().getRunningScene()->getName(), "First");
+    frames();
+    EXPECT_EQ(director().getRunningScene()->getName(), "Next");
+}
+
+TEST_F(DirectorTest, TransitionBlocksInputAndDestroysTheOldSceneWithItsActionsAndTimers) {
+    int oldTimer = 0, oldCallbacks = 0;
+    director().runWithScene(scene("Old"));
+    Node* oldLayer = director().getRunningScene()->getChildren()[0].get();
+    oldLayer->schedule([&](float) { ++oldTimer; }, 0.1f, "timer");
+    oldLayer->runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([&] { ++oldCallbacks; })));
+
+    director().replaceScene(TransitionFade::create(1.0f, scene("New")));
+    frames();
+    EXPECT_TRUE(director().isTransitionRunning());
+    EXPECT_EQ(countTrace("transition fade 1 New"), 1u);
+    down(480, 320);
+    up(480, 320);
+    EXPECT_EQ(counters["Old"].touches + counters["New"].touches, 0);  // nobody hears a touch during the transition
+    frames(10);
+    EXPECT_GT(oldTimer, 0);  // the old scene still runs meanwhile
+
+    frames(50);
+    EXPECT_FALSE(director().isTransitionRunning());
+    EXPECT_EQ(director().getRunningScene()->getName(), "New");
+    EXPECT_EQ(countTrace("scene New"), 1u);
+    EXPECT_EQ(counters["Old"].gone, 1);
+    const int timerAtEnd = oldTimer;
+    frames(120);
+    EXPECT_EQ(oldTimer, timerAtEnd);
+    EXPECT_EQ(oldCallbacks, 0);  // its 1.5 s call-back died with it
+    tap(480, 320);
+    EXPECT_EQ(counters["New"].touches, 1);
+}
+
+TEST_F(DirectorTest, TransitionLastsItsDuration) {
+    director().runWithScene(scene("A"));
+    director().replaceScene(TransitionProgressHorizontal::create(0.5f, scene("B")));
+    frames(30);
+    EXPECT_TRUE(director().isTransitionRunning());
+    frames();
+    EXPECT_FALSE(director().isTransitionRunning());
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 B"), 1u);
+}
+
+TEST_F(DirectorTest, ReplacingWithNothingKeepsTheRunningScene) {
+    director().runWithScene(scene("Kept"));
+    director().replaceScene(nullptr);
+    frames();
+    EXPECT_EQ(director().getRunningScene()->getName(), "Kept");
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(DirectorTest, ExactFitMapsViewPointsToDesignPoints) {
+    director().getOpenGLView()->setFrameSize({1920, 1080});
+    director().getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::ExactFit);
+    EXPECT_EQ(director().getVisibleSize(), Size(960, 640));
+    EXPECT_EQ(director().getVisibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(director().convertToGL({960, 540}), Vec2(480, 320));  // the centre stays the centre
+    EXPECT_EQ(director().convertToGL({0, 1080}), Vec2(0, 0));
+    EXPECT_EQ(director().convertToGL({1920, 0}), Vec2(960, 640));
+}

@@ -1,0 +1,63 @@
+// A fresh headless runtime per test, with the trace and the log captured.
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/headless/HeadlessRuntime.h"
+#include "engine/runtime/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+class HeadlessFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime_ = std::make_unique<engine::HeadlessRuntime>();
+        previousWriter_ = engine::trace::setWriter([this](std::string_view line) { trace_.emplace_back(line); });
+        previousSink_ = engine::setLogSink([this](engine::LogKind kind, std::string_view text) {
+            (kind == engine::LogKind::Error ? errors_ : logs_).emplace_back(text);
+            engine::trace::event(kind == engine::LogKind::Error ? "error" : "log", text);
+        });
+    }
+
+    void TearDown() override {
+        runtime_.reset();
+        engine::trace::setWriter(std::move(previousWriter_));
+        engine::setLogSink(std::move(previousSink_));
+    }
+
+    engine::Director& director() { return *engine::Director::getInstance(); }
+    engine::HeadlessRuntime& runtime() { return *runtime_; }
+    void frames(int n = 1) { runtime_->runFrames(n); }
+
+    // A touch at design points, each event followed by one frame.
+    void down(float x, float y) { runtime_->touchBegan({x, y}); frames(); }
+    void move(float x, float y) { runtime_->touchMoved({x, y}); frames(); }
+    void up(float x, float y) { runtime_->touchEnded({x, y}); frames(); }
+    void cancel(float x, float y) { runtime_->touchCancelled({x, y}); frames(); }
+    void tap(float x, float y) { down(x, y); up(x, y); }
+
+    // Trace lines without their frame number.
+    std::vector<std::string> traceEvents() const {
+        std::vector<std::string> events;
+        for (const std::string& line : trace_) events.push_back(line.substr(line.find(' ') + 1));
+        return events;
+    }
+    size_t countTrace(const std::string& event) const {
+        auto events = traceEvents();
+        return static_cast<size_t>(std::count(events.begin(), events.end(), event));
+    }
+
+    std::vector<std::string> trace_;
+    std::vector<std::string> logs_;
+    std::vector<std::string> errors_;
+
+private:
+    std::unique_ptr<engine::HeadlessRuntime> runtime_;
+    engine::trace::Writer previousWriter_;
+    engine::LogSink previousSink_;
+};
