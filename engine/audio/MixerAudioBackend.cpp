@@ -104,13 +104,9 @@ void MixerAudioBackend::stopEffect(unsigned id) {
     const auto found = std::find(effectOnChannel_.begin(), effectOnChannel_.end(), id);
     if (found == effectOnChannel_.end()) return;
     Mix_HaltChannel(static_cast<int>(found - effectOnChannel_.begin()));
-    *found = 0;
 }
 
-void MixerAudioBackend::stopAllEffects() {
-    Mix_HaltChannel(-1);
-    std::fill(effectOnChannel_.begin(), effectOnChannel_.end(), 0);
-}
+void MixerAudioBackend::stopAllEffects() { Mix_HaltChannel(-1); }
 
 Mix_Chunk* MixerAudioBackend::effectChunk(const std::string& path, float pitch) {
     Mix_Chunk* decoded = decodedChunk(path);

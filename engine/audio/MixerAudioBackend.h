@@ -58,7 +58,8 @@ private:
     std::map<ChunkKey, MixChunkPtr> chunks_;
     std::set<std::string> failedMusic_;
     MixMusicPtr music_;
-    // The id of the effect last started on each channel (0: none).
+    // The id of the effect last started on each channel (0: none yet). A stale id no
+    // longer matches once its channel starts another effect.
     std::vector<unsigned> effectOnChannel_;
     unsigned lastEffectId_ = 0;
 };
