@@ -1,0 +1,47 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+AudioEngine& AudioEngine::instance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+
+void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
+    trace::event("music", assetPath + (loop ? " loop" : " once"));
+    if (backend_) backend_->playMusic(engine::assetPath(assetPath), loop);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    if (backend_) backend_->stopMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    if (backend_) backend_->pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    if (backend_) backend_->resumeMusic();
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const { return backend_ && backend_->isMusicPlaying(); }
+
+unsigned AudioEngine::playEffect(const std::string& assetPath, const EffectParams& params) {
+    trace::event("sound", assetPath);
+    return backend_ ? backend_->playEffect(engine::assetPath(assetPath), params) : 0;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    if (backend_) backend_->stopEffect(id);
+}
+
+void AudioEngine::stopAllEffects() {
+    if (backend_) backend_->stopAllEffects();
+}
+
+}  // namespace engine

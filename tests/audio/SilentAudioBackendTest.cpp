@@ -1,0 +1,45 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Step = std::function<void(engine::AudioBackend&)>;
+
+struct MusicCase {
+    const char* name;
+    std::vector<Step> steps;
+    bool playing;
+};
+
+const Step kPlay = [](engine::AudioBackend& b) { b.playMusic("/missing/theme.mp3", false); };
+const Step kStop = [](engine::AudioBackend& b) { b.stopMusic(); };
+const Step kPause = [](engine::AudioBackend& b) { b.pauseMusic(); };
+const Step kResume = [](engine::AudioBackend& b) { b.resumeMusic(); };
+
+TEST(SilentAudioBackend, KeepsTheMusicState) {
+    const MusicCase cases[] = {
+        {"nothing started", {}, false},
+        {"started", {kPlay}, true},
+        {"stopped", {kPlay, kStop}, false},
+        {"paused", {kPlay, kPause}, false},
+        {"resumed", {kPlay, kPause, kResume}, true},
+        {"resumed after stop", {kPlay, kStop, kResume}, false},
+        {"paused, then started anew", {kPlay, kPause, kPlay}, true},
+    };
+    for (const MusicCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto backend = engine::createSilentAudioBackend();
+        for (const Step& step : c.steps) step(*backend);
+        EXPECT_EQ(backend->isMusicPlaying(), c.playing);
+    }
+}
+
+TEST(SilentAudioBackend, EffectsPlayNothing) {
+    const auto backend = engine::createSilentAudioBackend();
+    EXPECT_EQ(backend->playEffect("/missing/pop.wav", {.loop = true}), 0u);
+}
+
+}  // namespace
