@@ -1,6 +1,27 @@
+// tidyhouse: plays the platform side of the app on the desktop, in a window or headless.
 #include "app/CommandLine.h"
+#include "app/HeadlessMain.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Random.h"
+#include "scenes/SceneRegistry.h"
+
+#include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+// The built pack beside the binary, else where the build put it.
+std::string defaultAssetRoot(const char* argv0) {
+    std::error_code ec;
+    const auto beside = (std::filesystem::absolute(argv0, ec).parent_path() / "assets").lexically_normal();
+    if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
+    return TIDY_DEFAULT_ASSET_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -9,6 +30,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tidyhouse: %s\n%s", error->message.c_str(), commandLineUsage());
         return 2;
     }
-    std::fputs(commandLineUsage(), stdout);
-    return 0;
+    const auto& options = std::get<CommandLineOptions>(parsed);
+    if (options.help) {
+        std::fputs(commandLineUsage(), stdout);
+        return 0;
+    }
+    if (!options.scene.empty() && !isSceneName(options.scene)) {
+        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s", options.scene.c_str(), commandLineUsage());
+        return 2;
+    }
+    engine::setAssetRoot(options.assets.empty() ? defaultAssetRoot(argv[0]) : options.assets);
+    engine::seedRandom(options.seed ? *options.seed : std::random_device{}());
+
+    if (options.headless) return runHeadless(options);
+    std::fprintf(stderr, "tidyhouse: the window runtime is not part of this build yet; use --headless\n");
+    return 1;
 }

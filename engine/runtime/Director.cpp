@@ -46,7 +46,8 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
-    if (!scene) {
+    const auto* transition = dynamic_cast<const TransitionScene*>(scene.get());
+    if (!scene || (transition && !transition->getInScene())) {
         logError("cannot replace the scene: the new scene could not be built");
         return;
     }

@@ -1,0 +1,28 @@
+#include "app/GameApplication.h"
+
+#include "engine/runtime/Director.h"
+#include "scenes/SceneRegistry.h"
+
+using namespace engine;
+
+void GameApplication::initGLContextAttrs() {
+    // red, green, blue, alpha, depth, stencil
+    View::setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    View* view = director->getOpenGLView();
+    if (!view) {
+        director->setOpenGLView(View::create(kViewName));
+        view = director->getOpenGLView();
+    }
+    director->setAnimationInterval(1.0f / 60);
+    if (view) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    director->runWithScene(firstScene_ ? firstScene_() : createSceneByName("MainScene"));
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+
+void GameApplication::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }

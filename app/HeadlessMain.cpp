@@ -1,0 +1,103 @@
+#include "app/HeadlessMain.h"
+
+#include "app/NativeEntry.h"
+#include "app/host/HostMethod.h"
+#include "app/host/RecordingHostBridge.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/headless/ReplayDriver.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+void printLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+std::variant<std::vector<ReplayCommand>, ReplayError> loadReplay(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return ReplayError{path + ": cannot read the replay file"};
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::set<std::string, std::less<>> methods;
+    for (const HostMethodInfo& info : kHostMethods) methods.emplace(info.name);
+    return parseReplay(text.str(), path, methods);
+}
+
+void installTrace(bool enabled) {
+    if (!enabled) return;
+    trace::setWriter(printLine);
+    setLogSink([](LogKind kind, std::string_view text) {
+        if (kind == LogKind::Warning) {
+            std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(text.size()), text.data());
+            return;
+        }
+        trace::event(kind == LogKind::Error ? "error" : "log", text);
+    });
+}
+
+ReplayHooks hooksFor(RecordingHostBridge& host) {
+    ReplayHooks hooks;
+    hooks.setInterstitialClosed = [&host](bool closed) { host.setInterstitialClosed(closed); };
+    hooks.setHostMethodMissing = [&host](const std::string& name) {
+        if (auto method = hostMethodByName(name)) host.setMissing(*method);
+    };
+    hooks.enterBackground = [] { Application::getInstance()->applicationDidEnterBackground(); };
+    hooks.enterForeground = [] { Application::getInstance()->applicationWillEnterForeground(); };
+    hooks.print = [](const std::string& text) { std::fputs(text.c_str(), stdout); };
+    return hooks;
+}
+
+}  // namespace
+
+int runHeadless(const CommandLineOptions& options) {
+    std::vector<ReplayCommand> commands;
+    if (!options.replay.empty()) {
+        auto replay = loadReplay(options.replay);
+        if (auto* error = std::get_if<ReplayError>(&replay)) {
+            std::fprintf(stderr, "tidyhouse: %s\n", error->message.c_str());
+            return 2;
+        }
+        commands = std::get<std::vector<ReplayCommand>>(std::move(replay));
+    }
+    installTrace(options.trace);
+
+    auto host = std::make_unique<RecordingHostBridge>();
+    RecordingHostBridge& recording = *host;
+    setHostBridge(std::move(host));
+    AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Dummy));
+
+    int status = 0;
+    {
+        HeadlessRuntime runtime;
+        setFirstSceneName(options.scene);
+        tidyhouseNativeInit(nullptr);
+        Application* app = Application::getInstance();
+        app->initGLContextAttrs();
+        app->applicationDidFinishLaunching();
+        if (!Director::getInstance()->getRunningScene()) {
+            std::fprintf(stderr, "tidyhouse: the first scene could not be built\n");
+            status = 1;
+        } else if (commands.empty()) {
+            runtime.runFrames(1);
+        } else {
+            std::string error;
+            if (!ReplayDriver(runtime, hooksFor(recording)).run(commands, options.replay, &error)) {
+                std::fprintf(stderr, "tidyhouse: %s\n", error.c_str());
+                status = 1;
+            }
+        }
+    }
+    AudioEngine::instance().setBackend(nullptr);
+    std::fflush(stdout);
+    return status;
+}

@@ -1,0 +1,96 @@
+#include "scenes/common/SceneLayer.h"
+
+#include "app/host/HostBridge.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Transition.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/common/RoomExits.h"
+
+using namespace engine;
+
+bool SceneLayer::beginInit(const Prologue& prologue) {
+    if (!Layer::init()) return false;
+    Director* director = Director::getInstance();
+    visibleSize = director->getVisibleSize();
+
+    auto touches = std::make_unique<EventListenerTouchOneByOne>();
+    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(touches), this);
+
+    if (prologue.keys == Keys::Listener) {
+        auto keys = std::make_unique<EventListenerKeyboard>();
+        keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
+        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(keys), this);
+    } else if (prologue.keys == Keys::LayerKeyboard) {
+        setKeyboardEnabled(true);
+    }
+    if (prologue.perFrameUpdate) scheduleUpdate();
+    return true;
+}
+
+void SceneLayer::onKeyReleased(KeyCode key, Event*) {
+    if (key == KeyCode::Back) hostBridge().showExitDialogue();
+    log("You pressed back button");
+}
+
+Vec2 SceneLayer::touchPoint(const Touch* touch) {
+    return Director::getInstance()->convertToGL(touch->getLocationInView());
+}
+
+void SceneLayer::createStarParticals() {
+    starParticle = addChild(ParticleSystem::create("ParticalSystem/flowerShine.plist"), 200);
+    starParticle->setName("starParticle");
+    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+    starParticle->setPosition(visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y);
+    starParticle->stopSystem();
+}
+
+void SceneLayer::sparkleAt(Vec2 point) {
+    if (!starParticle) return;
+    starParticle->setPosition(point);
+    starParticle->resetSystem();
+}
+
+void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }
+
+void SceneLayer::openURL(const char* url) { hostBridge().openURL(url); }
+void SceneLayer::showAddBanner() { hostBridge().showAddBanner(); }
+void SceneLayer::hideAddBanner() { hostBridge().hideAddBanner(); }
+void SceneLayer::showAdmobInterstitial() { hostBridge().showAdmobInterstitial(); }
+
+bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
+    const std::optional<RoomExit> exit = roomExitFor(getName());
+    if (!exit || !button || !button->getBoundingBox().containsPoint(point)) return false;
+    if (exit->buttonMustBeVisible && !button->isVisible()) return false;
+    std::unique_ptr<Scene> next = createSceneByName(exit->destination);
+    if (!next) return false;
+    if (exit->feedback == ExitFeedback::Sparkle) {
+        sparkleAt({800, 310});
+        playSparkle();
+    } else {
+        playClick();
+    }
+    Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(0.5f, std::move(next)));
+    return true;
+}
+
+Sprite* SceneLayer::addSprite(const std::string& image, Vec2 position, int z, const std::string& name, Node* parent) {
+    Sprite* sprite = (parent ? parent : this)->addChild(Sprite::create(image), z);
+    sprite->setPosition(position);
+    sprite->setName(name);
+    return sprite;
+}
+
+Sprite* SceneLayer::addTarget(Size size, Vec2 position, int z, const std::string& name, Node* parent) {
+    auto target = Sprite::create();
+    target->setTextureRect(Rect(0, 0, size.width, size.height));
+    target->setVisible(false);
+    Sprite* sprite = (parent ? parent : this)->addChild(std::move(target), z);
+    sprite->setPosition(position);
+    sprite->setName(name);
+    return sprite;
+}

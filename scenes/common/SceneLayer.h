@@ -1,0 +1,109 @@
+// What every scene class of the game shares: two-phase creation, the start of
+// initialisation (visible size, touch handlers, keys, per-frame update), the front-end
+// key rule, the success sparkle, the sound convention, the host wrappers and the way
+// from a room's next button back to the room selection.
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <memory>
+#include <new>
+#include <string>
+
+class SceneLayer : public engine::Layer {
+public:
+    // Construct, name, then init(); nothing when init() fails (the half-built layer is
+    // destroyed at once).
+    template <class T>
+    static std::unique_ptr<T> createLayer(const char* className) {
+        std::unique_ptr<T> layer(new (std::nothrow) T());
+        if (!layer) return nullptr;
+        layer->setName(className);
+        if (!layer->init()) return nullptr;
+        return layer;
+    }
+
+    // An engine scene whose only child is the layer; both carry the class name. Nothing
+    // (and one error line) when the layer cannot be built.
+    template <class T>
+    static std::unique_ptr<engine::Scene> createSceneWith(const char* className) {
+        std::unique_ptr<T> layer = createLayer<T>(className);
+        if (!layer) {
+            engine::logError("cannot build the %s scene", className);
+            return nullptr;
+        }
+        auto scene = engine::Scene::create();
+        scene->setName(className);
+        scene->addChild(std::move(layer));
+        return scene;
+    }
+
+    static constexpr const char* kClickSound = "sound/btnclick.wav";
+    static constexpr const char* kSparkleSound = "sound/sparkle.wav";
+
+protected:
+    enum class Keys {
+        None,           // rooms: the back key does nothing
+        Listener,       // a keyboard listener on the scene
+        LayerKeyboard,  // the layer's own keyboard handling
+    };
+    struct Prologue {
+        bool perFrameUpdate = true;
+        Keys keys = Keys::None;
+    };
+
+    // Initialises the engine layer, reads the visible size, binds the four touch handlers
+    // through one one-by-one listener, sets up keys and schedules the per-frame update.
+    // False only when the engine layer cannot be initialised.
+    bool beginInit(const Prologue& prologue);
+
+    // Touch down always claims the touch so that its moves and release come here.
+    virtual bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+    virtual void onTouchMoved(engine::Touch*, engine::Event*) {}
+    virtual void onTouchEnded(engine::Touch*, engine::Event*) {}
+    // A touch cancelled by the system runs no touch-up logic.
+    virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+    // Front-end scenes: the back key asks the host for the exit dialogue; every key
+    // writes the log line.
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
+
+    // The touch's location in design points.
+    static engine::Vec2 touchPoint(const engine::Touch* touch);
+
+    // The success sparkle, built stopped at the centre of the screen at z-order 200.
+    void createStarParticals();
+    // Moves the sparkle to a point and restarts it.
+    void sparkleAt(engine::Vec2 point);
+
+    // Every effect: looping off, pitch 1.0, pan 0.0, gain 1.0.
+    static void playEffect(const char* path);
+    static void playClick() { playEffect(kClickSound); }
+    static void playSparkle() { playEffect(kSparkleSound); }
+
+    static void openURL(const char* url);
+    static void showAddBanner();
+    static void hideAddBanner();
+    static void showAdmobInterstitial();
+
+    // The rooms' next button: when the point hits `button` (and, in the rooms that ask
+    // for it, the button is shown), gives the room's feedback and replaces the scene with
+    // the room's destination through a 0.5 s horizontal progress transition. Returns
+    // whether it left; the caller's handler goes on either way.
+    bool returnToSelection(const engine::Sprite* button, engine::Vec2 point);
+
+    // A sprite added to `parent` (this layer when null) at a position and z-order,
+    // named after the member that keeps it.
+    engine::Sprite* addSprite(const std::string& image, engine::Vec2 position, int z, const std::string& name,
+                              engine::Node* parent = nullptr);
+    // A hidden drop point without a picture: only its position and box are used.
+    engine::Sprite* addTarget(engine::Size size, engine::Vec2 position, int z, const std::string& name,
+                              engine::Node* parent = nullptr);
+
+    engine::Size visibleSize;
+    engine::ParticleSystem* starParticle = nullptr;
+};
