@@ -1,0 +1,145 @@
+#include "app/host/JniHostBridge.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Owns a JNI local reference for the length of one call.
+template <typename Ref>
+class LocalRef {
+public:
+    LocalRef(JNIEnv* env, Ref ref) : env_(env), ref_(ref) {}
+    ~LocalRef() {
+        if (ref_) env_->DeleteLocalRef(ref_);
+    }
+    LocalRef(const LocalRef&) = delete;
+    LocalRef& operator=(const LocalRef&) = delete;
+
+    Ref get() const { return ref_; }
+    explicit operator bool() const { return ref_ != nullptr; }
+
+private:
+    JNIEnv* env_;
+    Ref ref_;
+};
+
+// The throwable's toString(), or a placeholder when even that fails. Expects no exception
+// pending and leaves none.
+std::string describe(JNIEnv* env, jthrowable error) {
+    constexpr const char* kUndescribable = "(undescribable exception)";
+    LocalRef<jclass> throwableClass(env, env->GetObjectClass(error));
+    const jmethodID toString = env->GetMethodID(throwableClass.get(), "toString", "()Ljava/lang/String;");
+    if (env->ExceptionCheck() || !toString) {
+        env->ExceptionClear();
+        return kUndescribable;
+    }
+    LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(error, toString)));
+    if (env->ExceptionCheck() || !text) {
+        env->ExceptionClear();
+        return kUndescribable;
+    }
+    const char* chars = env->GetStringUTFChars(text.get(), nullptr);
+    if (!chars) {
+        env->ExceptionClear();
+        return kUndescribable;
+    }
+    std::string description(chars);
+    env->ReleaseStringUTFChars(text.get(), chars);
+    return description;
+}
+
+// Clears a pending exception, logging it under `context`; true when there was one.
+bool clearException(JNIEnv* env, std::string_view context) {
+    if (!env->ExceptionCheck()) return false;
+    LocalRef<jthrowable> error(env, env->ExceptionOccurred());
+    env->ExceptionClear();
+    const std::string description = error ? describe(env, error.get()) : "(no exception object)";
+    engine::logError("host %.*s: %s", static_cast<int>(context.size()), context.data(), description.c_str());
+    return true;
+}
+
+// Clears the exception a failed lookup leaves pending, without logging: a host that lacks a
+// class or method is skipped silently.
+void clearLookupFailure(JNIEnv* env) {
+    if (env->ExceptionCheck()) env->ExceptionClear();
+}
+
+// NewStringUTF takes modified UTF-8, which agrees with UTF-8 only on ASCII without NUL. Store
+// and web links are percent-encoded ASCII, so anything else is refused rather than passed on.
+bool isModifiedUtf8Safe(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x80;
+    });
+}
+
+}  // namespace
+
+JniHostBridge::JniHostBridge(JavaVM* vm, std::string activityClass, std::string baseClass)
+    : vm_(vm), activityClass_(std::move(activityClass)), baseClass_(std::move(baseClass)) {}
+
+std::optional<bool> JniHostBridge::isInterstialClosed() {
+    jboolean closed = JNI_FALSE;
+    const bool answered = callStatic(HostMethod::IsInterstialClosed, [&](JNIEnv* env, jclass cls, jmethodID id) {
+        closed = env->CallStaticBooleanMethod(cls, id);
+    });
+    if (!answered) return std::nullopt;
+    return closed == JNI_TRUE;
+}
+
+void JniHostBridge::openURL(const std::string& url) {
+    if (!isModifiedUtf8Safe(url)) {
+        engine::logError("host openURL: skipped a link that is not plain ASCII: %s", url.c_str());
+        return;
+    }
+    JNIEnv* env = readyEnv();
+    if (!env) return;
+    LocalRef<jstring> text(env, env->NewStringUTF(url.c_str()));
+    if (clearException(env, "openURL") || !text) return;
+    jvalue argument;
+    argument.l = text.get();
+    callVoid(HostMethod::OpenURL, &argument);
+}
+
+template <typename Invoke>
+bool JniHostBridge::callStatic(HostMethod method, Invoke&& invoke) {
+    JNIEnv* env = readyEnv();
+    if (!env) return false;
+    const HostMethodInfo& info = hostMethodInfo(method);
+    LocalRef<jclass> cls(env, env->FindClass(classPathOf(method).c_str()));
+    if (!cls) {
+        clearLookupFailure(env);
+        return false;
+    }
+    const std::string name(info.name);
+    const std::string signature(info.signature);
+    const jmethodID id = env->GetStaticMethodID(cls.get(), name.c_str(), signature.c_str());
+    if (!id) {
+        clearLookupFailure(env);
+        return false;
+    }
+    invoke(env, cls.get(), id);
+    return !clearException(env, name);
+}
+
+void JniHostBridge::callVoid(HostMethod method, const jvalue* arguments) {
+    callStatic(method, [arguments](JNIEnv* env, jclass cls, jmethodID id) {
+        env->CallStaticVoidMethodA(cls, id, arguments);
+    });
+}
+
+JNIEnv* JniHostBridge::readyEnv() const {
+    if (!vm_) return nullptr;
+    void* env = nullptr;
+    if (vm_->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return nullptr;
+    // A JNI call made with an exception pending is undefined; whoever left it, it goes now.
+    clearException(static_cast<JNIEnv*>(env), "exception pending before the call");
+    return static_cast<JNIEnv*>(env);
+}
+
+const std::string& JniHostBridge::classPathOf(HostMethod method) const {
+    return method == HostMethod::OpenURL ? baseClass_ : activityClass_;
+}

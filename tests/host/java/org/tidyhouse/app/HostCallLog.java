@@ -1,0 +1,55 @@
+package org.tidyhouse.app;
+
+import java.util.ArrayList;
+import java.util.List;
+
+/** What the test hosts were called with, and how they answer; read and set by the native tests. */
+public final class HostCallLog {
+    private static final List<String> calls = new ArrayList<>();
+    private static boolean interstitialClosed = false;
+    private static String failingMethod = "";
+    private static boolean failUndescribably = false;
+
+    private HostCallLog() {}
+
+    /** Records "NAME" or "NAME ARGUMENT"; throws when NAME is the method set to fail. */
+    static void record(String name, String argument) {
+        calls.add(argument == null ? name : name + " " + argument);
+        if (!name.equals(failingMethod)) {
+            return;
+        }
+        if (failUndescribably) {
+            throw new UndescribableException();
+        }
+        throw new IllegalStateException(name + " failed on purpose");
+    }
+
+    static boolean interstitialClosed() {
+        return interstitialClosed;
+    }
+
+    /** The calls recorded since the last reset, oldest first. */
+    public static String[] calls() {
+        return calls.toArray(new String[0]);
+    }
+
+    public static void setInterstitialClosed(boolean closed) {
+        interstitialClosed = closed;
+    }
+
+    /**
+     * Makes the named host method throw after recording its call ("" for none); an
+     * undescribable failure throws an exception whose toString() throws as well.
+     */
+    public static void setFailingMethod(String name, boolean undescribable) {
+        failingMethod = name;
+        failUndescribably = undescribable;
+    }
+
+    public static void reset() {
+        calls.clear();
+        interstitialClosed = false;
+        failingMethod = "";
+        failUndescribably = false;
+    }
+}
