@@ -9,6 +9,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -149,6 +150,40 @@ TEST_P(PackPicture, DecodesAtTheLayoutSize) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Pack, PackPicture, testing::ValuesIn(kPictures), nameOf<PictureAsset>);
+
+// The main menu lays the girl's closed eyes over her open ones to blink; the positions are
+// picture centres in the 960 x 640 menu, y up.
+TEST(MainMenuBlink, ClosedEyesCoverTheOpenEyes) {
+    constexpr double kGirlCentreX = 718.25, kGirlCentreY = 65.06;
+    constexpr double kEyesCentreX = 775.84, kEyesCentreY = 382.55;
+    constexpr int kDarkestFaceLuma = 70;  // only her pupils are this dark
+
+    Surface girl = loadRgba(packPath("Main menu/girl.png"));
+    Surface lids = loadRgba(packPath("Main menu/close-eye.png"));
+    ASSERT_TRUE(girl && lids) << IMG_GetError();
+    const double lidsLeft = girl->w / 2.0 + (kEyesCentreX - kGirlCentreX) - lids->w / 2.0;
+    const double lidsTop = girl->h / 2.0 - (kEyesCentreY - kGirlCentreY) - lids->h / 2.0;
+
+    auto pixel = [](SDL_Surface* surface, int x, int y) {
+        return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + 4 * x;
+    };
+    int pupilPixels = 0;
+    int uncovered = 0;
+    for (int y = 0; y < girl->h / 4; ++y) {
+        for (int x = 0; x < girl->w; ++x) {
+            const Uint8* p = pixel(girl.get(), x, y);
+            const int luma = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
+            if (p[3] < 255 || luma >= kDarkestFaceLuma) continue;
+            ++pupilPixels;
+            const int lx = static_cast<int>(std::floor(x - lidsLeft));
+            const int ly = static_cast<int>(std::floor(y - lidsTop));
+            const bool inside = lx >= 0 && ly >= 0 && lx < lids->w && ly < lids->h;
+            if (!inside || pixel(lids.get(), lx, ly)[3] < 255) ++uncovered;
+        }
+    }
+    EXPECT_GT(pupilPixels, 100) << "no open eyes found on the girl";
+    EXPECT_EQ(uncovered, 0) << "open-eye pixels show through the blink";
+}
 
 class PackEffect : public testing::TestWithParam<SoundAsset> {};
 
