@@ -1,0 +1,13 @@
+// Writes a Sound as a 16-bit PCM WAV file at 44.1 kHz.
+#pragma once
+
+#include "Sound.h"
+
+#include <filesystem>
+
+namespace synth {
+
+// Returns false when the file cannot be written.
+bool writeWav(const Sound& sound, const std::filesystem::path& path);
+
+}  // namespace synth
