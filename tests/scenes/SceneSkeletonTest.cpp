@@ -1,0 +1,52 @@
+#include "scenes/common/RoomExits.h"
+#include "scenes/common/SceneLayer.h"
+#include "support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+struct FailingLayer : SceneLayer {
+    bool init() override { return false; }
+};
+struct KeyedLayer : SceneLayer {
+    bool init() override { return beginInit({false, Keys::Listener}); }
+};
+}  // namespace
+
+class SceneSkeleton : public SceneFixture {};
+
+TEST_F(SceneSkeleton, ALayerThatFailsToInitialiseGivesNoSceneAndNoCrash) {
+    EXPECT_EQ(SceneLayer::createSceneWith<FailingLayer>("FailingLayer"), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("FailingLayer"), std::string::npos);
+}
+
+TEST_F(SceneSkeleton, TheSceneAndItsLayerCarryTheClassName) {
+    auto scene = SceneLayer::createSceneWith<KeyedLayer>("KeyedLayer");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getName(), "KeyedLayer");
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(scene->getChildren()[0]->getName(), "KeyedLayer");
+}
+
+TEST_F(SceneSkeleton, EveryKeyLogsAndOnlyBackOpensTheExitDialogue) {
+    director().runWithScene(SceneLayer::createSceneWith<KeyedLayer>("KeyedLayer"));
+    runtime().keyReleased(KeyCode::A);
+    runtime().keyReleased(KeyCode::Space);
+    frames();
+    EXPECT_EQ(host->count(HostMethod::ShowExitDialogue), 0u);
+    runtime().keyReleased(KeyCode::Back);
+    frames();
+    EXPECT_EQ(host->count(HostMethod::ShowExitDialogue), 1u);
+    EXPECT_EQ(logs_, (std::vector<std::string>(3, "You pressed back button")));
+}
+
+TEST_F(SceneSkeleton, EveryRoomHasAnExitRuleAndEveryDestinationIsAScene) {
+    for (const char* room : {"BedRoomScene", "Garden", "HangingScene", "laundaryScene", "kitchenScene",
+                             "TvLoungeScene", "washRoomScene"}) {
+        auto exit = roomExitFor(room);
+        ASSERT_TRUE(exit) << room;
+        EXPECT_TRUE(isSceneName(exit->destination)) << room;
+    }
+    EXPECT_FALSE(roomExitFor("MainScene"));
+}

@@ -1,0 +1,59 @@
+// Scene tests: the headless runtime with the built asset pack, a recording host and the
+// trace, and helpers to start a scene and find its members by name.
+#pragma once
+
+#include "app/host/RecordingHostBridge.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Random.h"
+#include "scenes/SceneRegistry.h"
+#include "support/HeadlessFixture.h"
+
+#include <string>
+
+class SceneFixture : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        engine::setAssetRoot(TIDY_ASSET_DIR);
+        engine::seedRandom(1);
+        auto bridge = std::make_unique<RecordingHostBridge>();
+        host = bridge.get();
+        setHostBridge(std::move(bridge));
+    }
+    void TearDown() override {
+        HeadlessFixture::TearDown();
+        setHostBridge(nullptr);
+    }
+
+    // Runs the named scene as the first scene, without a frame.
+    void start(const std::string& name) {
+        director().runWithScene(createSceneByName(name));
+        ASSERT_NE(director().getRunningScene(), nullptr) << name;
+    }
+    // The running scene's layer (the scene class).
+    engine::Node* layer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene && !scene->getChildren().empty() ? scene->getChildren()[0].get() : nullptr;
+    }
+    template <class T>
+    T* layerAs() const {
+        return dynamic_cast<T*>(layer());
+    }
+    // The first node of that name in the running scene, depth first.
+    engine::Node* node(const std::string& name) const { return find(layer(), name); }
+    std::string runningSceneName() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene ? scene->getName() : "";
+    }
+
+    RecordingHostBridge* host = nullptr;
+
+private:
+    static engine::Node* find(engine::Node* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->getName() == name) return root;
+        for (const auto& child : root->getChildren())
+            if (engine::Node* hit = find(child.get(), name)) return hit;
+        return nullptr;
+    }
+};
