@@ -1,0 +1,79 @@
+#include "engine/platform/headless/Replay.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+const std::set<std::string, std::less<>> kMethods = {"showAddBanner", "isInterstialClosed"};
+
+std::vector<ReplayCommand> parseOk(const std::string& text) {
+    auto result = parseReplay(text, "r.replay", kMethods);
+    if (auto* e = std::get_if<ReplayError>(&result)) ADD_FAILURE() << e->message;
+    return std::get_if<std::vector<ReplayCommand>>(&result) ? std::get<std::vector<ReplayCommand>>(result)
+                                                            : std::vector<ReplayCommand>{};
+}
+}  // namespace
+
+TEST(Replay, ParsesEveryCommandWithCommentsBlankLinesAndCrlf) {
+    auto c = parseOk("# a comment\n\ndown 10 20\r\nmove 10.5 -3  # trailing\nup 1 2\ncancel 0 0\n"
+                     "drag 1 2 3 4\ndrag 1 2 3 4 7\nkey back\nkey escape\nkey z\nwait 1.5\nframes 3\n"
+                     "host interstitial-closed true\nhost missing showAddBanner\nbackground\nforeground\n"
+                     "screenshot out/shot.png\ndump");
+    ASSERT_EQ(c.size(), 17u);
+    using K = ReplayCommand::Kind;
+    EXPECT_EQ(c[0].kind, K::Down);
+    EXPECT_EQ(c[0].from, Vec2(10, 20));
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].from, Vec2(10.5f, -3));
+    EXPECT_EQ(c[4].count, 10);  // default drag steps
+    EXPECT_EQ(c[5].count, 7);
+    EXPECT_EQ(c[5].to, Vec2(3, 4));
+    EXPECT_EQ(c[6].key, KeyCode::Back);
+    EXPECT_EQ(c[7].key, KeyCode::Back);
+    EXPECT_EQ(c[8].key, KeyCode::Z);
+    EXPECT_EQ(c[9].kind, K::Frames);
+    EXPECT_EQ(c[9].count, 90);
+    EXPECT_EQ(c[10].count, 3);
+    EXPECT_TRUE(c[11].flag);
+    EXPECT_EQ(c[12].text, "showAddBanner");
+    EXPECT_EQ(c[15].text, "out/shot.png");
+    EXPECT_EQ(c[16].kind, K::Dump);
+}
+
+TEST(Replay, BadLinesStopWithTheFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"jump 1 2", "unknown command"},
+        {"down 1", "down X Y"},
+        {"down 1 2 3", "down X Y"},
+        {"down x 2", "numbers"},
+        {"down nan 2", "numbers"},
+        {"down 1e99 2", "numbers"},
+        {"drag 1 2 3", "drag X1"},
+        {"drag 1 2 3 4 0", "STEPS"},
+        {"drag 1 2 3 4 -2", "STEPS"},
+        {"drag 1 2 3 4 99999999999", "STEPS"},
+        {"key", "key NAME"},
+        {"key enterprise", "unknown key"},
+        {"key A", "unknown key"},
+        {"wait", "wait SECONDS"},
+        {"wait -1", "SECONDS"},
+        {"wait 1e9", "SECONDS"},
+        {"frames 1.5", "N must"},
+        {"frames -3", "N must"},
+        {"host interstitial-closed maybe", "true|false"},
+        {"host missing openTheDoor", "unknown host method"},
+        {"host", "host interstitial-closed"},
+        {"dump now", "takes no arguments"},
+        {"screenshot", "screenshot FILE"},
+        {std::string("down \0 2", 8), "numbers"},
+        {"\xff\xfe\x01garbage", "unknown command"},
+    };
+    for (const auto& [line, expected] : cases) {
+        auto result = parseReplay("frames 1\n" + line + "\nframes 1\n", "bad.replay", kMethods);
+        ASSERT_TRUE(std::holds_alternative<ReplayError>(result)) << line;
+        const std::string& message = std::get<ReplayError>(result).message;
+        EXPECT_EQ(message.rfind("bad.replay:2: ", 0), 0u) << message;
+        EXPECT_NE(message.find(expected), std::string::npos) << line << " -> " << message;
+    }
+}
