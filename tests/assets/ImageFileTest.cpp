@@ -15,7 +15,9 @@ std::string readAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 std::string writeTemp(const std::string& bytes) {
-    const std::string path = testing::TempDir() + "image-under-test.png";
+    // One file per test: ctest runs the tests of this file side by side.
+    const std::string path =
+        testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
