@@ -50,3 +50,16 @@ TEST_F(SceneSkeleton, EveryRoomHasAnExitRuleAndEveryDestinationIsAScene) {
     }
     EXPECT_FALSE(roomExitFor("MainScene"));
 }
+
+// Asks the game itself for what it loads: every scene is built and run for a moment, and
+// any picture, sound, font or particle description it cannot load fails the test.
+TEST_F(SceneSkeleton, EverySceneLoadsAllItsAssets) {
+    for (const SceneEntry& entry : sceneRegistry()) {
+        errors_.clear();
+        start(std::string(entry.name));
+        frames(5);
+        EXPECT_TRUE(errors_.empty()) << entry.name << ": " << (errors_.empty() ? "" : errors_[0]);
+        director().reset();
+        director().setOpenGLView(std::make_unique<View>("test", Size(960, 640)));
+    }
+}
