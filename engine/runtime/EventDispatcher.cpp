@@ -116,20 +116,15 @@ void EventDispatcher::deliver(Phase phase, int id, Vec2 viewPoint, Vec2 designPo
     compact();
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    Event event;
-    ++dispatching_;
-    for (EventListenerKeyboard* listener : listenersByPriority<EventListenerKeyboard>())
-        if (!listener->removed_ && listener->onKeyPressed) listener->onKeyPressed(key, &event);
-    --dispatching_;
-    compact();
-}
+void EventDispatcher::keyPressed(KeyCode key) { deliverKey(key, &EventListenerKeyboard::onKeyPressed); }
 
-void EventDispatcher::keyReleased(KeyCode key) {
+void EventDispatcher::keyReleased(KeyCode key) { deliverKey(key, &EventListenerKeyboard::onKeyReleased); }
+
+void EventDispatcher::deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler) {
     Event event;
     ++dispatching_;
     for (EventListenerKeyboard* listener : listenersByPriority<EventListenerKeyboard>())
-        if (!listener->removed_ && listener->onKeyReleased) listener->onKeyReleased(key, &event);
+        if (!listener->removed_ && listener->*handler) (listener->*handler)(key, &event);
     --dispatching_;
     compact();
 }

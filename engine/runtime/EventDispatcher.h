@@ -4,6 +4,7 @@
 #include "engine/runtime/EventListener.h"
 #include "engine/runtime/Touch.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,6 +47,8 @@ private:
     template <class L>
     std::vector<L*> listenersByPriority();
     void deliver(Phase phase, int id, Vec2 viewPoint, Vec2 designPoint);
+    using KeyHandler = std::function<void(KeyCode, Event*)>;
+    void deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler);
     void compact();
 
     std::vector<std::unique_ptr<EventListener>> listeners_;
