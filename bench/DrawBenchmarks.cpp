@@ -39,8 +39,8 @@ void BM_EngineDraw(benchmark::State& state, Layout layout) {
     screen.draw();
     raw.draw(sprites);
     const double differing = differingPixelShare(screen.surface(), raw.surface());
-    state.counters["differing_pixels"] = differing;
     if (differing > kMaxDifferingShare) return state.SkipWithError("the engine and raw SDL draw different pictures");
+    state.SetLabel(differing == 0 ? "same pixels as raw SDL" : "nearly the same pixels as raw SDL");
     for (auto _ : state) screen.draw();
     state.SetItemsProcessed(state.iterations() * kSpriteCount);
 }
