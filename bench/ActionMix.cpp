@@ -22,12 +22,12 @@ std::unique_ptr<Action> pulse(int index) {
     return RepeatForever::create(Sequence::create(ScaleTo::create(half, 1.1f), ScaleTo::create(half, 1.0f)));
 }
 
-std::unique_ptr<Action> move(const Node& node, int index) {
-    const Vec2 far = node.getPosition() + Vec2(100.0f + static_cast<float>(index % 5), 50);
-    return MoveTo::create(kEndlessMove, far);
+std::unique_ptr<Action> slowMove(const Node& node, int index) {
+    const Vec2 end = node.getPosition() + Vec2(100.0f + static_cast<float>(index % 5), 50);
+    return MoveTo::create(kEndlessMove, end);
 }
 
-std::unique_ptr<Action> sequence(int index, long& callbacks) {
+std::unique_ptr<Action> repeatingSequence(int index, long& callbacks) {
     const float step = period(index) / 3;
     return RepeatForever::create(Sequence::create(DelayTime::create(step), FadeTo::create(step, 128),
                                                   FadeTo::create(step, 255), CallFunc::create([&callbacks] { ++callbacks; })));
@@ -38,8 +38,8 @@ std::unique_ptr<Action> sequence(int index, long& callbacks) {
 void runMixedAction(Node& node, int index, long& callbacks) {
     switch (index % kActionKinds) {
         case 0: node.runAction(pulse(index)); break;
-        case 1: node.runAction(move(node, index)); break;
-        default: node.runAction(sequence(index, callbacks)); break;
+        case 1: node.runAction(slowMove(node, index)); break;
+        default: node.runAction(repeatingSequence(index, callbacks)); break;
     }
 }
 
