@@ -42,7 +42,8 @@ void LoadingScene::buildLayout(int backdrop) {
     background = addSprite(numbered("LoadingScene/bg/", backdrop),
                            {visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y}, 0, "background");
     titleText = addSprite("Main menu/TEXT.png", {477.4689f, 347.9541f}, 1, "titleText");
-    titleText->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.0f), ScaleTo::create(0.5f, 0.9f))));
+    titleText->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.0f), ScaleTo::create(0.5f, 0.9f))));
     barBackground = addSprite("LoadingScene/bar/bgBar.png", {visibleSize.width / 2, 131.3103f}, 1, "barBackground");
     // Grows to the right from its left edge.
     progressBar = addSprite(numbered("LoadingScene/bar/", backdrop), {274.1413f, 131.3103f}, 2, "progressBar");

@@ -42,8 +42,10 @@ void MainScene::buildLayout() {
 void MainScene::startAnimations() {
     // The title shrinks once while it wobbles between 0 and 15 degrees.
     titleText->runAction(ScaleTo::create(0.5f, 0.7f));
-    titleText->runAction(RepeatForever::create(Sequence::create(RotateTo::create(0.5f, 15), RotateBy::create(0.5f, -15))));
-    playButton->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f))));
+    titleText->runAction(
+        RepeatForever::create(Sequence::create(RotateTo::create(0.5f, 15), RotateBy::create(0.5f, -15))));
+    playButton->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f))));
     // The blink: closed eyes hidden for 2.0 s, shown for 0.3 s.
     closedEyes->runAction(RepeatForever::create(Sequence::create(FadeOut::create(0), DelayTime::create(2.0f),
                                                                  FadeIn::create(0), DelayTime::create(0.3f))));

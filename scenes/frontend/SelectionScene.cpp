@@ -89,10 +89,13 @@ void SelectionScene::addButtons() {
 bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     for (int page = 1; page <= kRoomCount; ++page)
-        if (thumbnail(page)->getBoundingBox().containsPoint(point)) thumbnail(page)->runAction(squashThenOpen(kRooms[page - 1]));
+        if (thumbnail(page)->getBoundingBox().containsPoint(point))
+            thumbnail(page)->runAction(squashThenOpen(kRooms[page - 1]));
     return true;
 }
 
+// The button is hidden on the last page (and back on the first); the guards keep the
+// page in range all the same.
 void SelectionScene::nextPage() {
     if (currentPage == kRoomCount) return;
     const int page = ++currentPage;

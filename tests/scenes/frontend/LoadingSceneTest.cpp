@@ -93,7 +93,8 @@ TEST_F(Loading, TheBackdropAndTheBarFillAlwaysCarryTheSameNumber) {
     TextureCache& cache = director().getTextureCache();
     auto numberOf = [&cache](const Node* sprite, const std::string& folder) {
         for (int n = 1; n <= 6; ++n)
-            if (static_cast<const Sprite*>(sprite)->getTexture() == cache.addImage(folder + std::to_string(n) + ".png").get())
+            if (static_cast<const Sprite*>(sprite)->getTexture() ==
+                cache.addImage(folder + std::to_string(n) + ".png").get())
                 return n;
         return 0;
     };

@@ -3,6 +3,8 @@
 #include "scenes/frontend/FrontendFixture.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 using namespace engine;
 
