@@ -1,7 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/frontend/LoadingScene.h"
+#include "scenes/frontend/MainScene.h"
+#include "scenes/frontend/SelectionScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
-
 
 namespace {
 
@@ -25,9 +27,9 @@ constexpr char kTvLoungeScene[] = "TvLoungeScene";
 
 const std::vector<SceneEntry>& sceneRegistry() {
     static const std::vector<SceneEntry> entries = {
-        {kMainScene, placeholder<kMainScene>},
-        {kLoadingScene, placeholder<kLoadingScene>},
-        {kSelectionScene, placeholder<kSelectionScene>},
+        {kMainScene, MainScene::createScene},
+        {kLoadingScene, LoadingScene::createScene},
+        {kSelectionScene, SelectionScene::createScene},
         {kGarden, placeholder<kGarden>},
         {kBedRoomScene, placeholder<kBedRoomScene>},
         {kKitchenScene, placeholder<kKitchenScene>},

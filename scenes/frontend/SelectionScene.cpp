@@ -1,0 +1,128 @@
+#include "scenes/frontend/SelectionScene.h"
+
+#include "engine/actions/Ease.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Transition.h"
+#include "engine/scene/Menu.h"
+#include "scenes/SceneRegistry.h"
+
+#include <string>
+#include <string_view>
+
+using namespace engine;
+
+namespace {
+
+// The room each thumbnail opens, thumbnail 1 first.
+constexpr std::array<std::string_view, SelectionScene::kRoomCount> kRooms = {
+    "Garden", "BedRoomScene", "kitchenScene", "washRoomScene", "laundaryScene", "HangingScene", "TvLoungeScene",
+};
+
+constexpr float kPagerY = 263;
+constexpr float kThumbnailScale = 0.7f;
+// Thumbnails 2 to 7 wait this far right of the middle.
+constexpr float kWaitingOffset = 1000;
+constexpr float kSlideSeconds = 1.0f;
+constexpr float kSlidePeriod = 0.3f;
+constexpr float kSquashStep = 0.2f;
+constexpr float kRoomTransitionSeconds = 0.5f;
+
+std::unique_ptr<Action> buttonPulse() {
+    return RepeatForever::create(Sequence::create(ScaleTo::create(0.9f, 1.0f), ScaleTo::create(1.0f, 1.1f)));
+}
+
+// A squash and stretch, then the room through the horizontal wipe.
+std::unique_ptr<Action> squashThenOpen(std::string_view room) {
+    return Sequence::create(ScaleTo::create(kSquashStep, 0.7f, 0.8f), ScaleTo::create(kSquashStep, 0.8f, 0.7f),
+                            ScaleTo::create(kSquashStep, 0.7f, 0.7f), CallFunc::create([room] {
+                                Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(
+                                    kRoomTransitionSeconds, createSceneByName(room)));
+                            }));
+}
+
+}  // namespace
+
+bool SelectionScene::init() {
+    if (!beginInit({false, Keys::LayerKeyboard})) return false;
+    showAdmobInterstitial();
+    buildLayout();
+    addButtons();
+    return true;
+}
+
+void SelectionScene::buildLayout() {
+    background = addSprite("Selection scene/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    for (int page = 1; page <= kRoomCount; ++page) {
+        const float x = visibleSize.width / 2 + (page == 1 ? 0 : kWaitingOffset);
+        Sprite* room = addSprite("Selection scene/" + std::to_string(page) + ".png", {x, kPagerY}, 0,
+                                 "roomThumbnails[" + std::to_string(page - 1) + "]");
+        room->setScale(kThumbnailScale);
+        roomThumbnails[page - 1] = room;
+    }
+    currentPage = 1;
+}
+
+// The menu at (0, 0) leaves the buttons' positions in design points.
+void SelectionScene::addButtons() {
+    auto next = MenuItemImage::create("Selection scene/next-button.png", "Selection scene/next-button.png",
+                                      [this](MenuItemImage*) { nextPage(); });
+    next->setName("nextButton");
+    next->setPosition(867.8086f, 277.8362f);
+    next->runAction(buttonPulse());
+    auto back = MenuItemImage::create("Selection scene/back-button.png", "Selection scene/back-button.png",
+                                      [this](MenuItemImage*) { previousPage(); });
+    back->setName("backButton");
+    back->setPosition(83.0643f, 277.8362f);
+    back->runAction(buttonPulse());
+    back->setVisible(false);
+    nextButton = next.get();
+    backButton = back.get();
+    buttonMenu = addChild(Menu::create(std::move(next), std::move(back)), 10);
+    buttonMenu->setName("buttonMenu");
+    buttonMenu->setPosition(0, 0);
+}
+
+bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    for (int page = 1; page <= kRoomCount; ++page)
+        if (thumbnail(page)->getBoundingBox().containsPoint(point))
+            thumbnail(page)->runAction(squashThenOpen(kRooms[page - 1]));
+    return true;
+}
+
+// The button is hidden on the last page (and back on the first); the guards keep the
+// page in range all the same.
+void SelectionScene::nextPage() {
+    if (currentPage == kRoomCount) return;
+    const int page = ++currentPage;
+    backButton->setVisible(true);
+    stopThumbnails();
+    Sprite* leaving = thumbnail(page - 1);
+    slide(leaving, -leaving->getContentSize().width / 2);
+    slide(thumbnail(page), visibleSize.width / 2);
+    if (page == kRoomCount) nextButton->setVisible(false);
+}
+
+void SelectionScene::previousPage() {
+    if (currentPage == 1) return;
+    const int page = --currentPage;
+    nextButton->setVisible(true);
+    stopThumbnails();
+    if (page == 1) backButton->setVisible(false);
+    Sprite* leaving = thumbnail(page + 1);
+    slide(leaving, visibleSize.width + leaving->getContentSize().width / 2);
+    slide(thumbnail(page), visibleSize.width / 2);
+}
+
+// Also cancels a squash that is on its way to opening a room.
+void SelectionScene::stopThumbnails() {
+    for (Sprite* room : roomThumbnails) room->stopAllActions();
+}
+
+void SelectionScene::slide(Sprite* picture, float x) {
+    picture->runAction(EaseElasticOut::create(MoveTo::create(kSlideSeconds, {x, kPagerY}), kSlidePeriod));
+}
