@@ -1,0 +1,131 @@
+// The command line, replay, trace and dump of the game binary, end to end.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BinaryRun {
+    int status = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+std::string tempPath(const std::string& leaf) {
+    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + leaf;
+}
+
+BinaryRun run(const std::string& arguments) {
+    const std::string errFile = tempPath("stderr.txt");
+    const std::string command = std::string("'") + TIDYHOUSE_BINARY + "' " + arguments + " 2>'" + errFile + "'";
+    BinaryRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) result.out.push_back(line);
+    std::ifstream err(errFile);
+    result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return result;
+}
+
+std::string replayFile(const std::string& text) {
+    const std::string path = tempPath("script.replay");
+    std::ofstream(path) << text;
+    return path;
+}
+
+BinaryRun runReplay(const std::string& text, const std::string& extra = "--scene MainScene") {
+    return run("--headless --seed 3 --trace " + extra + " --replay '" + replayFile(text) + "'");
+}
+
+std::vector<std::string> linesWith(const BinaryRun& r, const std::string& part) {
+    std::vector<std::string> found;
+    for (const std::string& line : r.out)
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+}  // namespace
+
+TEST(Binary, WithoutAReplayRunsOneFrameAndEnds) {
+    const BinaryRun r = run("--headless --trace --scene SelectionScene");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.front(), "0 host showAdmobInterstitial");
+    EXPECT_EQ(linesWith(r, "scene SelectionScene"), std::vector<std::string>{"0 scene SelectionScene"});
+}
+
+TEST(Binary, BadCommandLinesAndReplaysExitWithTwoAndSayWhere) {
+    EXPECT_EQ(run("--headless --bogus").status, 2);
+    EXPECT_EQ(run("--headless --scene NoSuchRoom").status, 2);
+    EXPECT_EQ(run("--headless --replay '" + tempPath("missing.replay") + "'").status, 2);
+    const std::string script = replayFile("frames 2\n\ndown 10 10\nwiggle 3\n");
+    const BinaryRun bad = run("--headless --trace --replay '" + script + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find(script + ":4:"), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.out.empty());  // nothing runs before the whole file is read
+}
+
+TEST(Binary, EveryInputCommandRunsExactlyOneFrame) {
+    const BinaryRun r = runReplay("frames 10\ndown 5 5\nmove 6 6\nup 6 6\ndrag 10 10 20 20 4\nkey a\nwait 0.5\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // 10 + down + move + up (the up logs) + drag (down, 4 moves, up) + key (logs) + 30 frames.
+    EXPECT_EQ(linesWith(r, " log X: ").front().substr(0, 3), "13 ");
+    EXPECT_EQ(linesWith(r, " log X: ").back().substr(0, 3), "19 ");
+    EXPECT_EQ(linesWith(r, "log You pressed back button"), std::vector<std::string>{"20 log You pressed back button"});
+    EXPECT_EQ(linesWith(r, " node playButton ").front().substr(0, 3), "50 ");
+}
+
+TEST(Binary, DumpLinesFollowTheirFormat) {
+    const BinaryRun r = runReplay("frames 3\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::regex line(
+        R"(\d+ node \S+ parent=\S+ x=-?[\d.]+ y=-?[\d.]+ w=[\d.]+ h=[\d.]+ sx=-?[\d.]+ sy=-?[\d.]+ rot=-?[\d.]+ )"
+        R"(opacity=\d+ visible=[01] z=-?\d+ gz=-?[\d.]+ tag=-?\d+ actions=\d+)");
+    const auto nodes = linesWith(r, " node ");
+    ASSERT_GE(nodes.size(), 8u);
+    for (const std::string& node : nodes) EXPECT_TRUE(std::regex_match(node, line)) << node;
+    EXPECT_EQ(nodes[0].substr(0, 33), "3 node MainScene parent=- x=0 y=0");
+    EXPECT_EQ(linesWith(r, " node girl ").size(), 1u);
+    EXPECT_NE(linesWith(r, " node girl ")[0].find(" parent=MainScene x=718.25 y=65.06 "), std::string::npos);
+}
+
+TEST(Binary, ScreenshotWritesTheFrameAsPng) {
+    const std::string shot = tempPath("shot.png");
+    std::remove(shot.c_str());
+    const BinaryRun r = runReplay("frames 2\nscreenshot " + shot + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 960);
+    EXPECT_EQ(picture->h, 640);
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(runReplay("screenshot /no/such/folder/shot.png\n").status, 1);
+}
+
+TEST(Binary, BackgroundFreezesTheSceneAndForegroundResumesIt) {
+    const BinaryRun r = runReplay("frames 15\nbackground\nframes 60\ndump\nforeground\nframes 5\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto pulses = linesWith(r, " node playButton ");
+    ASSERT_EQ(pulses.size(), 2u);
+    // The 0.5 s pulse to 1.2: 14 steps of time in 15 frames, frozen for 61 frames, then
+    // 6 more steps (the foreground command runs one frame).
+    EXPECT_NE(pulses[0].find(" sx=1.09 "), std::string::npos) << pulses[0];
+    EXPECT_NE(pulses[1].find(" sx=1.13 "), std::string::npos) << pulses[1];
+}
+
+TEST(Binary, AMissingHostMethodIsSkippedSilently) {
+    const BinaryRun r = runReplay("host missing showAddBanner\nframes 1\n", "--scene SelectionScene");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(linesWith(r, "host showAddBanner").empty());
+}
