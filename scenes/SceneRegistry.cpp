@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 
 
@@ -29,7 +30,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
         {kLoadingScene, placeholder<kLoadingScene>},
         {kSelectionScene, placeholder<kSelectionScene>},
         {kGarden, placeholder<kGarden>},
-        {kBedRoomScene, placeholder<kBedRoomScene>},
+        {kBedRoomScene, BedRoomScene::createScene},
         {kKitchenScene, placeholder<kKitchenScene>},
         {kWashRoomScene, placeholder<kWashRoomScene>},
         {kLaundaryScene, placeholder<kLaundaryScene>},
