@@ -53,30 +53,30 @@ bool BedRoomScene::init() {
     return true;
 }
 
-void BedRoomScene::addSpots(const std::array<SpotSpec, 3>& specs, Spots& spots, const char* listName) {
-    for (size_t i = 0; i < specs.size(); ++i)
-        spots[i] = addSprite(piecePicture(specs[i].picture), specs[i].position, 0,
+void BedRoomScene::addSpots(const std::array<SpotRow, 3>& rows, Spots& spots, const char* listName) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        spots[i] = addSprite(piecePicture(rows[i].picture), rows[i].position, 0,
                              listEntry(listName, static_cast<int>(i)));
 }
 
 void BedRoomScene::addPieces() {
     for (int i = 0; i < kPieceCount; ++i) {
-        const PieceSpec& spec = kPieces[i];
-        Sprite* sprite = addSprite(piecePicture(i + 1), spec.position, spec.z, listEntry("items", i));
-        sprite->setTag(spec.tag);
-        if (spec.initial & kHidden) sprite->setVisible(false);
-        if (spec.initial & kPulses) sprite->runAction(pulseForever(kPiecePulse));
+        const PieceRow& row = kPieces[i];
+        Sprite* sprite = addSprite(piecePicture(i + 1), row.position, row.z, listEntry("items", i));
+        sprite->setTag(row.tag);
+        if (row.initial & kHidden) sprite->setVisible(false);
+        if (row.initial & kPulses) sprite->runAction(pulseForever(kPiecePulse));
         items[i] = sprite;
     }
 }
 
 void BedRoomScene::addToolButtons() {
     for (int k = 0; k < static_cast<int>(kToolButtons.size()); ++k) {
-        const ToolButtonSpec& spec = kToolButtons[k];
-        Sprite* button = addSprite(toolButtonPicture(k + 1), spec.position, 0,
+        const ToolButtonRow& row = kToolButtons[k];
+        Sprite* button = addSprite(toolButtonPicture(k + 1), row.position, 0,
                                    listEntry("toolButtons", k));
-        button->setTag(spec.tag);
-        button->setVisible(!spec.hidden);
+        button->setTag(row.tag);
+        button->setVisible(!row.hidden);
         toolButtons[k] = button;
     }
 }
@@ -148,15 +148,15 @@ void BedRoomScene::showHint(Vec2 point) {
         if (!hits(items[i], point)) continue;
         playClick();
         if (isPlaced[i]) continue;
-        const PieceSpec& spec = kPieces[i];
-        if (spec.role == PieceRole::LightSwitch) {
+        const PieceRow& row = kPieces[i];
+        if (row.role == PieceRole::LightSwitch) {
             piece(kLampLight)->setVisible(false);
             isPlaced[i] = true;
             continue;
         }
-        if (spec.role != PieceRole::Destination || !kDestinations[spec.destination].hint) continue;
+        if (row.role != PieceRole::Destination || !kDestinations[row.destination].hint) continue;
         items[i]->stopAllActions();
-        hintHand->setPosition(*kDestinations[spec.destination].hint);
+        hintHand->setPosition(*kDestinations[row.destination].hint);
         hintHand->setVisible(true);
         hintHand->runAction(pulseForever(kButtonPulse));
         return;
@@ -175,10 +175,10 @@ void BedRoomScene::carry(int index, Vec2 point) {
     Sprite* sprite = items[index];
     sprite->setPosition(point);
     sprite->setLocalZOrder(kCarriedZ);
-    const PieceSpec& spec = kPieces[index];
-    switch (spec.role) {
+    const PieceRow& row = kPieces[index];
+    switch (row.role) {
         case PieceRole::Destination: {
-            const DestinationSpec& destination = kDestinations[spec.destination];
+            const DestinationRow& destination = kDestinations[row.destination];
             if (hits(sprite, targets[static_cast<int>(destination.target)]->getPosition()))
                 arrive(index, destination);
             break;
@@ -189,7 +189,7 @@ void BedRoomScene::carry(int index, Vec2 point) {
     }
 }
 
-void BedRoomScene::arrive(int index, const DestinationSpec& destination) {
+void BedRoomScene::arrive(int index, const DestinationRow& destination) {
     Sprite* sprite = items[index];
     if (destination.turnTo) {
         // A piece that turns into place lets go of the finger at once.

@@ -25,7 +25,7 @@ protected:
 private:
     using Spots = std::array<engine::Sprite*, 3>;
 
-    void addSpots(const std::array<bedroom::SpotSpec, 3>& specs, Spots& spots, const char* listName);
+    void addSpots(const std::array<bedroom::SpotRow, 3>& rows, Spots& spots, const char* listName);
     void addPieces();
     void addToolButtons();
     void addTargets();
@@ -40,7 +40,7 @@ private:
 
     // Touch move, for each carried piece.
     void carry(int index, engine::Vec2 point);
-    void arrive(int index, const bedroom::DestinationSpec& destination);
+    void arrive(int index, const bedroom::DestinationRow& destination);
     void wipe(const engine::Sprite* tool, Spots& spots, bool countsTowardsTheEnd);
 
     engine::Sprite* background = nullptr;

@@ -2,7 +2,7 @@
 
 namespace bedroom {
 
-const std::array<TargetSpec, kTargetCount> kTargets = {{
+const std::array<TargetRow, kTargetCount> kTargets = {{
     {"target21", {150, 150}, {741.79f, 290.59f}},
     {"target1", {50, 50}, {532.31f, 105.35f}},
     {"target3", {50, 50}, {269.92f, 176.24f}},
@@ -11,7 +11,7 @@ const std::array<TargetSpec, kTargetCount> kTargets = {{
     {"target37", {50, 3}, {622.23f, 304.03f}},
 }};
 
-const std::array<DestinationSpec, kDestinationCount> kDestinations = {{
+const std::array<DestinationRow, kDestinationCount> kDestinations = {{
     // target           sparkle          rest                  z   turn    hint
     {Target::Target1, {530, 81}, {530, 71}, 2, std::nullopt, engine::Vec2{527.89f, 236.11f}},
     {Target::Target3, {285, 163}, {285, 143}, 2, std::nullopt, engine::Vec2{299.25f, 250.08f}},
@@ -28,7 +28,7 @@ constexpr PieceRole kFixed = PieceRole::Fixed;
 constexpr PieceRole kBelongs = PieceRole::Destination;
 }  // namespace
 
-const std::array<PieceSpec, kPieceCount> kPieces = {{
+const std::array<PieceRow, kPieceCount> kPieces = {{
     /*  1 */ {{337.61f, 66.22f}, 4, kBelongs, kToyBox, kPulses},
     /*  2 */ {{597.37f, 259.90f}, 4, kBelongs, kToyBox, kPulses},
     /*  3 */ {{800.70f, 136.11f}, 0, kBelongs, kLaundryBasket},
@@ -77,19 +77,19 @@ const std::array<PieceSpec, kPieceCount> kPieces = {{
     /* 46 */ {{870.70f, 136.11f}, 4, kBelongs, kToyBox, kHidden | kPulses},
 }};
 
-const std::array<SpotSpec, 3> kTool1Spots = {{
+const std::array<SpotRow, 3> kTool1Spots = {{
     {29, {828.54f, 258.90f}},
     {30, {598, 564}},
     {31, {756, 564}},
 }};
 
-const std::array<SpotSpec, 3> kTool2Spots = {{
+const std::array<SpotRow, 3> kTool2Spots = {{
     {39, {275.93f, 269.88f}},
     {40, {900, 445}},
     {41, {600, 532}},
 }};
 
-const std::array<ToolButtonSpec, 3> kToolButtons = {{
+const std::array<ToolButtonRow, 3> kToolButtons = {{
     {{33.79f, 456.58f}, 1, false},
     {{33.79f, 380.70f}, 2, false},
     {{34.64f, 296.84f}, 2, true},  // hidden, and it still answers

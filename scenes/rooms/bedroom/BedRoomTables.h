@@ -26,15 +26,15 @@ enum class PieceRole {
 enum class Target { Target21, Target1, Target3, Target27, Target24, Target37 };
 inline constexpr int kTargetCount = 6;
 
-struct TargetSpec {
+struct TargetRow {
     const char* name;  // the member it is known by
     engine::Size size;
     engine::Vec2 position;
 };
-extern const std::array<TargetSpec, kTargetCount> kTargets;
+extern const std::array<TargetRow, kTargetCount> kTargets;
 
 // Where a carried piece goes when its box reaches its target sprite's position.
-struct DestinationSpec {
+struct DestinationRow {
     Target target;
     engine::Vec2 sparkle;
     engine::Vec2 rest;
@@ -54,7 +54,7 @@ enum Destination : int {
     kPillowPlace,     // target37: piece 37
     kDestinationCount
 };
-extern const std::array<DestinationSpec, kDestinationCount> kDestinations;
+extern const std::array<DestinationRow, kDestinationCount> kDestinations;
 
 inline constexpr float kTurnSeconds = 1.0f;
 
@@ -64,7 +64,7 @@ enum Initial : unsigned {
     kPulses = 1u << 1,  // scales to 1.6 and back for ever
 };
 
-struct PieceSpec {
+struct PieceRow {
     engine::Vec2 position;
     int z;
     PieceRole role;
@@ -72,7 +72,7 @@ struct PieceSpec {
     unsigned initial = kShown;
     int tag = -1;
 };
-extern const std::array<PieceSpec, kPieceCount> kPieces;
+extern const std::array<PieceRow, kPieceCount> kPieces;
 
 // Pieces the rules name.
 inline constexpr int kLampLight = 34;  // switched off by the light switch (piece 17)
@@ -84,12 +84,12 @@ inline constexpr int kDuster = 36;     // tool 3, called up by the hidden button
 inline constexpr int kCarriedZ = 15;
 
 // The dirt spots are pictures of pieces loaded a second time.
-struct SpotSpec {
+struct SpotRow {
     int picture;  // piece number
     engine::Vec2 position;
 };
-extern const std::array<SpotSpec, 3> kTool1Spots;
-extern const std::array<SpotSpec, 3> kTool2Spots;
+extern const std::array<SpotRow, 3> kTool1Spots;
+extern const std::array<SpotRow, 3> kTool2Spots;
 
 // Every touch that finds a spot under its tool takes this much opacity off it; a spot
 // this faint or fainter is gone.
@@ -98,12 +98,12 @@ inline constexpr int kWipedOpacity = 5;
 // Spots of tool2Spots that must be gone before the next button shows.
 inline constexpr int kSpotsToFinish = 2;
 
-struct ToolButtonSpec {
+struct ToolButtonRow {
     engine::Vec2 position;
     int tag;
     bool hidden;
 };
-extern const std::array<ToolButtonSpec, 3> kToolButtons;
+extern const std::array<ToolButtonRow, 3> kToolButtons;
 
 // Where the tools are brought.
 inline constexpr engine::Vec2 kToolPlace{500, 200};
