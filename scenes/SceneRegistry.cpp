@@ -3,6 +3,7 @@
 #include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/MainScene.h"
 #include "scenes/frontend/SelectionScene.h"
+#include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 
 namespace {
@@ -31,7 +32,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
         {kLoadingScene, LoadingScene::createScene},
         {kSelectionScene, SelectionScene::createScene},
         {kGarden, placeholder<kGarden>},
-        {kBedRoomScene, placeholder<kBedRoomScene>},
+        {kBedRoomScene, BedRoomScene::createScene},
         {kKitchenScene, placeholder<kKitchenScene>},
         {kWashRoomScene, placeholder<kWashRoomScene>},
         {kLaundaryScene, placeholder<kLaundaryScene>},

@@ -1,10 +1,14 @@
 // End-to-end replays through the game binary: each NAME.replay here runs headless with
-// the trace on, and NAME.expect lists trace lines that must appear in that order.
+// the trace on, from its first scene, and NAME.expect lists trace lines that must appear
+// in that order. An expect line is "FRAME EVENT" (FRAME a number, or * for any frame);
+// "FRAME ~ PATTERN" matches the event against a regular expression. A traced error fails
+// the run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@ struct Expectation {
     int line;  // in the .expect file
     std::optional<std::string> frame;  // nothing: any frame
     std::string event;
+    std::optional<std::regex> pattern;  // instead of the literal event
 };
 
 std::vector<Expectation> readExpectations(const std::string& path) {
@@ -25,7 +30,9 @@ std::vector<Expectation> readExpectations(const std::string& path) {
         if (text.empty() || text[0] == '#') continue;
         const size_t blank = text.find(' ');
         const std::string frame = text.substr(0, blank);
-        expectations.push_back({line, frame == "*" ? std::nullopt : std::optional(frame), text.substr(blank + 1)});
+        Expectation e{line, frame == "*" ? std::nullopt : std::optional(frame), text.substr(blank + 1), {}};
+        if (e.event.rfind("~ ", 0) == 0) e.pattern = std::regex(e.event.substr(2));
+        expectations.push_back(std::move(e));
     }
     return expectations;
 }
@@ -35,9 +42,9 @@ struct BinaryRun {
     std::vector<std::string> trace;
 };
 
-BinaryRun runReplay(const std::string& replay) {
-    const std::string command =
-        std::string("'") + TIDYHOUSE_BINARY + "' --headless --seed 1 --trace --replay '" + replay + "'";
+BinaryRun runReplay(const std::string& replay, const std::string& scene) {
+    const std::string command = std::string("'") + TIDYHOUSE_BINARY + "' --headless --seed 1 --trace --scene " + scene +
+                                " --replay '" + replay + "'";
     BinaryRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -52,29 +59,39 @@ BinaryRun runReplay(const std::string& replay) {
 
 bool matches(const Expectation& expected, const std::string& traceLine) {
     const size_t blank = traceLine.find(' ');
-    if (blank == std::string::npos || traceLine.substr(blank + 1) != expected.event) return false;
+    if (blank == std::string::npos) return false;
+    const std::string event = traceLine.substr(blank + 1);
+    if (expected.pattern ? !std::regex_match(event, *expected.pattern) : event != expected.event) return false;
     return !expected.frame || traceLine.substr(0, blank) == *expected.frame;
 }
 
+struct ReplayCase {
+    const char* name;
+    const char* scene;  // the scene the run starts in
+};
+
 }  // namespace
 
-class Replay : public ::testing::TestWithParam<const char*> {};
+class Replay : public ::testing::TestWithParam<ReplayCase> {};
 
 TEST_P(Replay, TraceShowsTheExpectedLinesInOrder) {
-    const std::string base = std::string(TIDY_REPLAY_DIR) + "/" + GetParam();
+    const std::string base = std::string(TIDY_REPLAY_DIR) + "/" + GetParam().name;
     const std::vector<Expectation> expectations = readExpectations(base + ".expect");
     ASSERT_FALSE(expectations.empty()) << base << ".expect";
-    const BinaryRun run = runReplay(base + ".replay");
+    const BinaryRun run = runReplay(base + ".replay", GetParam().scene);
     ASSERT_EQ(run.status, 0) << "tidyhouse failed on " << base << ".replay";
+    for (const std::string& line : run.trace) EXPECT_EQ(line.find(" error "), std::string::npos) << line;
 
     size_t next = 0;
     for (const Expectation& expected : expectations) {
         while (next < run.trace.size() && !matches(expected, run.trace[next])) ++next;
-        ASSERT_LT(next, run.trace.size()) << GetParam() << ".expect:" << expected.line << ": not found in order: "
+ ASSERT_LT(next, run.trace.size()) << GetParam().name << ".expect:" << expected.line << ": not found in order: "
                                           << expected.frame.value_or("*") << " " << expected.event;
         ++next;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Replay, ::testing::Values("main_menu", "menu_to_room"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Files, Replay,
+                         ::testing::Values(ReplayCase{"main_menu", "MainScene"}, ReplayCase{"menu_to_room", "MainScene"},
+                                           ReplayCase{"bedroom", "BedRoomScene"}),
+                         [](const auto& info) { return std::string(info.param.name); });
