@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/rooms/garden/Garden.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 
 
@@ -28,7 +29,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
         {kMainScene, placeholder<kMainScene>},
         {kLoadingScene, placeholder<kLoadingScene>},
         {kSelectionScene, placeholder<kSelectionScene>},
-        {kGarden, placeholder<kGarden>},
+        {kGarden, Garden::createScene},
         {kBedRoomScene, placeholder<kBedRoomScene>},
         {kKitchenScene, placeholder<kKitchenScene>},
         {kWashRoomScene, placeholder<kWashRoomScene>},
