@@ -12,6 +12,7 @@
 #include "scenes/rooms/garden/GardenLayout.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
