@@ -2,7 +2,6 @@
 // dragging litter into the basket, laying the planks, fitting the hati and hammering.
 #pragma once
 
-#include "engine/scene/Sprite.h"
 #include "scenes/rooms/garden/GardenLayout.h"
 #include "support/SceneFixture.h"
 
@@ -53,11 +52,6 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(std::lround(s * kFramesPerSecond))); }
 
-    engine::Sprite* sprite(const std::string& name) const {
-        auto* found = dynamic_cast<engine::Sprite*>(node(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     engine::Node* background() const { return node("background"); }
     static std::string item(int n) { return "items[" + std::to_string(n - 1) + "]"; }
 

@@ -31,10 +31,7 @@ TEST_F(GardenHammer, EveryToolButtonClicksButOnlyAnUnlockedButton1BringsOutTheHa
 }
 
 TEST_F(GardenHammer, Button1StopsPulsingAndBringsOutTheHammerAndTheFirstStageOfEveryNail) {
-    collectAllLitter();
-    placeBothPlanks();
-    place("hati", "hatiTarget");
-    bringOutTheHammer();
+    readyToHammer();
     EXPECT_EQ(node("toolButtons[0]")->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(node("hammer")->isVisible());
     EXPECT_EQ(node("hammer")->getPosition(), Vec2(1171.31f, 449.02f));
