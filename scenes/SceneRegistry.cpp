@@ -4,6 +4,7 @@
 #include "scenes/frontend/MainScene.h"
 #include "scenes/frontend/SelectionScene.h"
 #include "scenes/rooms/bedroom/BedRoomScene.h"
+#include "scenes/rooms/garden/Garden.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 
 namespace {
@@ -31,7 +32,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
         {kMainScene, MainScene::createScene},
         {kLoadingScene, LoadingScene::createScene},
         {kSelectionScene, SelectionScene::createScene},
-        {kGarden, placeholder<kGarden>},
+        {kGarden, Garden::createScene},
         {kBedRoomScene, BedRoomScene::createScene},
         {kKitchenScene, placeholder<kKitchenScene>},
         {kWashRoomScene, placeholder<kWashRoomScene>},

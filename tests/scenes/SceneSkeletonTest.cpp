@@ -2,6 +2,8 @@
 #include "scenes/common/SceneLayer.h"
 #include "support/SceneFixture.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -62,4 +64,15 @@ TEST_F(SceneSkeleton, EverySceneLoadsAllItsAssets) {
         director().reset();
         director().setOpenGLView(std::make_unique<View>("test", Size(960, 640)));
     }
+}
+
+TEST_F(SceneSkeleton, EverySceneNameIsRegisteredOnceAndBuildsItsOwnClass) {
+    std::set<std::string_view> names;
+    for (const SceneEntry& entry : sceneRegistry()) {
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " twice";
+        auto scene = entry.create();
+        ASSERT_NE(scene, nullptr) << entry.name;
+        EXPECT_EQ(scene->getName(), entry.name);
+    }
+    EXPECT_EQ(names.size(), 10u);
 }

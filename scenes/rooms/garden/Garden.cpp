@@ -1,0 +1,403 @@
+#include "scenes/rooms/garden/Garden.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace engine;
+using namespace garden;
+
+namespace {
+
+constexpr const char* kHammeringSound = "sound/hammering.mp3";
+
+// Scale up to `peak` in 0.5 s, then back to `rest` in 0.5 s.
+std::unique_ptr<Sequence> pulse(float peak, float rest) {
+    return Sequence::create(ScaleTo::create(0.5f, peak), ScaleTo::create(0.5f, rest));
+}
+
+std::unique_ptr<RepeatForever> pulseForever(float peak, float rest) { return RepeatForever::create(pulse(peak, rest)); }
+
+std::string numbered(const std::string& format, size_t n) { return format + std::to_string(n); }
+
+std::string nailName(size_t nail, int stage) {
+    return std::string("nail") + static_cast<char>('A' + nail) + std::to_string(stage);
+}
+
+}  // namespace
+
+const std::array<Garden::NailMembers, 4> Garden::kNailMembers = {{
+    {{&Garden::nailA1, &Garden::nailA2, &Garden::nailA3}, &Garden::isNailADone},
+    {{&Garden::nailB1, &Garden::nailB2, &Garden::nailB3}, &Garden::isNailBDone},
+    {{&Garden::nailC1, &Garden::nailC2, &Garden::nailC3}, &Garden::isNailCDone},
+    {{&Garden::nailD1, &Garden::nailD2, &Garden::nailD3}, &Garden::isNailDDone},
+}};
+
+const Garden::CarriedPiece Garden::kWood1Piece{&Garden::wood1, &Garden::siterTarget, &Garden::isWood1Picked,
+                                               &Garden::isWood1Placed, kWood1};
+const Garden::CarriedPiece Garden::kWood2Piece{&Garden::wood2, &Garden::siterTarget, &Garden::isWood2Picked,
+                                               &Garden::isWood2Placed, kWood2};
+const Garden::CarriedPiece Garden::kHatiPiece{&Garden::hati, &Garden::hatiTarget, &Garden::isHatiPicked,
+                                              &Garden::isHatiPlaced, kHati};
+
+// --- layout ---------------------------------------------------------------------------
+
+bool Garden::init() {
+    if (!beginInit({true, Keys::None})) return false;
+    toolButtons.reserve(kToolButtonCapacity);
+    addScenery();
+    addNails();
+    addPlanksAndSiter();
+    addButtons();
+    addLitter();
+    addToolBar();
+    addTargets();
+    createStarParticals();
+    createCompleteParticals();
+    return true;
+}
+
+void Garden::addScenery() {
+    background = addSprite("Garden/bg.png", {kLeftPartShownX, visibleSize.height / 2}, 0, "background");
+    basket = addSprite("Garden/basket.png", kBasket, 0, "basket");
+    slide = addSprite("Garden/slide.png", kSlide, 0, "slide", background);
+    // The hammer and the hand wait out of sight until their first use.
+    const Vec2 waiting{visibleSize.height / 2, visibleSize.height / 2};
+    hammer = addSprite("Garden/hammer.png", waiting, 0, "hammer", background);
+    hammer->setVisible(false);
+    hammer->setTag(kReadyTag);
+    hintHand = addSprite("Garden/hand.png", waiting, 0, "hintHand", background);
+    hintHand->setVisible(false);
+}
+
+void Garden::addNails() {
+    for (const NailSpriteLayout& entry : kNailSprites) {
+        const auto nail = static_cast<size_t>(entry.nail);
+        Sprite* sprite = addSprite(numbered("Garden/n", entry.stage) + ".png", entry.position, entry.z,
+                                   nailName(nail, entry.stage), background);
+        sprite->setVisible(false);
+        if (entry.stage == 1) sprite->setTag(kReadyTag);
+        this->*kNailMembers[nail].stages[entry.stage - 1] = sprite;
+    }
+}
+
+void Garden::addPlanksAndSiter() {
+    wood1 = addSprite("Garden/wood1.png", kWood1.start, 0, "wood1", background);
+    wood2 = addSprite("Garden/wood2.png", kWood2.start, 0, "wood2", background);
+    siter = addSprite("Garden/siter.png", kSiter, 0, "siter", background);
+    hati = addSprite("Garden/hati.png", kHati.start, 0, "hati", background);
+}
+
+void Garden::addButtons() {
+    scrollRightButton = addSprite("Garden/next-button.png", kScrollRightButton, 0, "scrollRightButton");
+    scrollRightButton->runAction(pulseForever(1.2f, 1.0f));
+    // Waits hidden on top of the scroll button until the end of the room moves it.
+    nextButton = addSprite("Garden/next-button1.png", kScrollRightButton, 0, "nextButton");
+    nextButton->setVisible(false);
+    nextButton->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 1.8f), DelayTime::create(0.5f), ScaleTo::create(0.5f, 1.5f))));
+    scrollLeftButton = addSprite("Garden/back-button.png", kScrollLeftButton, 0, "scrollLeftButton");
+    scrollLeftButton->runAction(pulseForever(1.2f, 1.0f));
+}
+
+void Garden::addLitter() {
+    items.reserve(kLitterCapacity);
+    for (size_t i = 0; i < kLitter.size(); ++i)
+        items.push_back(addSprite(numbered("Garden/", i + 1) + ".png", kLitter[i], 0,
+                                  "items[" + std::to_string(i) + "]", background));
+}
+
+void Garden::addToolBar() {
+    for (size_t k = 0; k < kToolButtons.size(); ++k) {
+        const ToolButtonLayout& layout = kToolButtons[k];
+        Sprite* button = addSprite(numbered("Garden/Buttons/ui-", k + 1) + ".png", layout.position, 0,
+                                   "toolButtons[" + std::to_string(k) + "]");
+        button->setTag(layout.tag);
+        button->setVisible(layout.shown);
+        toolButtons.push_back(button);
+    }
+}
+
+void Garden::addTargets() {
+    basketTarget = addTarget(kBasketTargetSize, kLitterDropPoint, 4, "basketTarget", basket);
+    siterTarget = addTarget(kSiterTargetSize, kSiter, 4, "siterTarget", background);
+    hatiTarget = addTarget(kHatiTargetSize, kHati.restingPose, 4, "hatiTarget", background);
+}
+
+void Garden::createCompleteParticals() {
+    completeParticle = addChild(ParticleSystem::create("ParticalSystem/complete.plist"), 200);
+    completeParticle->setName("completeParticle");
+    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+    completeParticle->setPosition(visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y);
+    completeParticle->stopSystem();
+}
+
+// --- scrolling ------------------------------------------------------------------------
+
+void Garden::update(float) {
+    float x = background->getPositionX();
+    if (isScrollingRight) x -= kScrollStep;
+    if (isScrollingLeft) x += kScrollStep;
+    background->setPositionX(std::clamp(x, kRightPartShownX, kLeftPartShownX));
+}
+
+// --- touch down -----------------------------------------------------------------------
+
+bool Garden::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    pickHati(point);
+    pressScrollButtons(point);
+    returnToSelection(nextButton, point);
+    pickPlank(wood1, isWood1Placed, isWood1Unlocked, isWood1Picked, point);
+    pickPlank(wood2, isWood2Placed, isWood2Unlocked, isWood2Picked, point);
+    pickLitter(point);
+    pickHammer(point);
+    pressToolButtons(point);
+    return true;
+}
+
+// A placed hati still answers: it clicks and shows its place, but is not carried again.
+void Garden::pickHati(Vec2 point) {
+    if (!hits(hati, point) || !isHatiUnlocked) return;
+    playClick();
+    hintAt(kHintHatiTouched);
+    isHatiPicked = true;
+}
+
+void Garden::pressScrollButtons(Vec2 point) {
+    if (hits(scrollRightButton, point)) {
+        playClick();
+        isScrollingRight = true;
+    }
+    if (hits(scrollLeftButton, point)) {
+        playClick();
+        isScrollingLeft = true;
+    }
+}
+
+void Garden::pickPlank(const Sprite* plank, bool placed, bool unlocked, bool& picked, Vec2 point) {
+    if (!hits(plank, point) || placed || !unlocked) return;
+    playClick();
+    hintAt(kHintPlankTouched);
+    picked = true;
+}
+
+// Pieces already in the basket are hidden but still answer.
+void Garden::pickLitter(Vec2 point) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!hits(items[i], point)) continue;
+        playClick();
+        isItemPicked[i] = true;
+        return;
+    }
+}
+
+// The test ignores visibility: the hammer can be picked, unseen, before it is brought out.
+void Garden::pickHammer(Vec2 point) {
+    if (!hits(hammer, point) || hammer->getTag() != kReadyTag) return;
+    playClick();
+    isHammerPicked = true;
+}
+
+// Every button clicks, hidden or locked; only button 1 has a tool.
+void Garden::pressToolButtons(Vec2 point) {
+    for (size_t k = 0; k < toolButtons.size(); ++k) {
+        if (!hits(toolButtons[k], point)) continue;
+        playClick();
+        if (k == 0 && !isHammerOut && isHammerUnlocked) bringOutHammer();
+    }
+}
+
+void Garden::bringOutHammer() {
+    toolButtons[0]->stopAllActions();
+    hammer->setPosition(kHammerBroughtOut);
+    hammer->setVisible(true);
+    for (const NailMembers& nail : kNailMembers) (this->*nail.stages[0])->setVisible(true);
+    isHammerOut = true;
+}
+
+// --- touch move -----------------------------------------------------------------------
+
+void Garden::onTouchMoved(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    if (carryPiece(kWood1Piece, point) && placedCount == kCountWithWood1) isWood2Unlocked = true;
+    if (carryPiece(kWood2Piece, point) && placedCount == kCountWithWood2) isHatiUnlocked = true;
+    carryHammer(point);
+    if (carryPiece(kHatiPiece, point) && placedCount == kCountWithHati) unlockHammer();
+    carryLitter(point);
+}
+
+bool Garden::carryPiece(const CarriedPiece& piece, Vec2 point) {
+    Sprite* sprite = this->*piece.sprite;
+    bool& picked = this->*piece.picked;
+    bool& placed = this->*piece.placed;
+    if (!picked || placed) return false;
+    carryOnLayer(sprite, point);
+    const Sprite* target = this->*piece.target;
+    if (!hits(sprite, screenPointOver(target->getPosition()))) return false;
+
+    hintHand->setVisible(false);
+    placed = true;
+    picked = false;
+    settleInGarden(sprite, piece.layout.restingPose);
+    if (piece.layout.turn) sprite->runAction(RotateTo::create(kTurnSeconds, *piece.layout.turn));
+    if (piece.layout.nextHint) hintAt(*piece.layout.nextHint);
+    sparkleOverGarden(piece.layout.sparkle);
+    runCallback([this] { burstWithSparkle(); });
+    countPlaced();
+    return true;
+}
+
+// Only the first nail not yet done can be hit, so the nails go in order A to D.
+void Garden::carryHammer(Vec2 point) {
+    if (!isHammerPicked) return;
+    hammer->setPosition(gardenPointUnder(point));
+    hammer->setLocalZOrder(kHammerZ);
+    for (size_t nail = 0; nail < kNailMembers.size(); ++nail) {
+        if (this->*kNailMembers[nail].done) continue;
+        const Sprite* head = this->*kNailMembers[nail].stages[0];
+        if (hammer->getBoundingBox().containsPoint(head->getPosition()) && head->getTag() == kReadyTag)
+            strikeNail(nail);
+        return;
+    }
+}
+
+// Three swings over 4.1 s: the nail reaches stage 2 after 1.2 s and stage 3 after 2.4 s.
+// The busy tags keep a second hit out until the hammer is ready again.
+void Garden::strikeNail(size_t nail) {
+    const NailStrike& strike = kNailStrikes[nail];
+    const NailMembers& members = kNailMembers[nail];
+    Sprite* stage1 = this->*members.stages[0];
+    Sprite* stage2 = this->*members.stages[1];
+    Sprite* stage3 = this->*members.stages[2];
+    if (strike.movesSparkle) sparkleOverGarden(strike.sparkle);
+    hammer->setTag(kBusyTag);
+    stage1->setTag(kBusyTag);
+    isHammerPicked = false;
+
+    auto hammering = [] { return CallFunc::create([] { playEffect(kHammeringSound); }); };
+    auto swap = [](Sprite* from, Sprite* to) {
+        return CallFunc::create([from, to] {
+            from->setVisible(false);
+            to->setVisible(true);
+        });
+    };
+    auto finish = strike.finish == NailFinish::Completion ? std::function<void()>([this] { completion(); })
+                                                          : std::function<void()>([this] { burstWithClick(); });
+    hammer->setPosition(strike.hammerPoint);
+    hammer->runAction(Sequence::create(
+        MoveTo::create(kHammerApproachSeconds, strike.hammerPoint), RotateTo::create(kSwingSeconds, kSwing),
+        hammering(), swap(stage1, stage2), RotateTo::create(kSwingBackSeconds, 0),
+        RotateTo::create(kSwingSeconds, kSwing), hammering(), swap(stage2, stage3),
+        RotateTo::create(kSwingBackSeconds, 0), RotateTo::create(kSwingSeconds, strike.thirdSwing), hammering(),
+        RotateTo::create(kSwingBackSeconds, 0), Place::create(strike.restPoint), CallFunc::create(finish),
+        CallFunc::create([this] { hammer->setTag(kReadyTag); })));
+    this->*members.done = true;
+}
+
+// A piece counts only while visible: once in the basket it is hidden and counted.
+void Garden::carryLitter(Vec2 point) {
+    const Vec2 gardenPoint = gardenPointUnder(point);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!isItemPicked[i]) continue;
+        Sprite* piece = items[i];
+        piece->setPosition(gardenPoint);
+        piece->setGlobalZOrder(kCarriedLitterGlobalZ);
+        if (piece->isVisible() && hits(piece, basketTarget->getPosition())) dropLitter(piece);
+    }
+}
+
+void Garden::dropLitter(Sprite* piece) {
+    piece->setVisible(false);
+    sparkleAt(kLitterSparkle);
+    playSparkle();
+    countPlaced();
+    if (placedCount != kCountWithAllLitter) return;
+    isWood1Unlocked = true;
+    basket->setVisible(false);
+    sparkleAt(kLitterSparkle);
+    playSparkle();
+    hintAt(kHintWood1);
+}
+
+void Garden::unlockHammer() {
+    toolButtons[0]->runAction(pulseForever(1.8f, 1.0f));
+    isHammerUnlocked = true;
+}
+
+// --- touch up -------------------------------------------------------------------------
+
+// The hand goes when a touch that held a plank or the hati ends. A plank or the hati let
+// go away from its place stays loose on the layer.
+void Garden::onTouchEnded(Touch*, Event*) {
+    if (isHatiPicked || isWood1Picked || isWood2Picked) hintHand->setVisible(false);
+    isHatiPicked = isWood1Picked = isWood2Picked = isHammerPicked = false;
+    isItemPicked.fill(false);
+    isScrollingRight = isScrollingLeft = false;
+}
+
+// --- helpers --------------------------------------------------------------------------
+
+bool Garden::hits(const Node* sprite, Vec2 screenPoint) const {
+    const Vec2 inParent = sprite->getParent()->convertToNodeSpace(convertToWorldSpace(screenPoint));
+    return sprite->getBoundingBox().containsPoint(inParent);
+}
+
+Vec2 Garden::gardenPointUnder(Vec2 screenPoint) const {
+    return background->convertToNodeSpace(convertToWorldSpace(screenPoint));
+}
+
+Vec2 Garden::screenPointOver(Vec2 gardenPoint) const {
+    return convertToNodeSpace(background->convertToWorldSpace(gardenPoint));
+}
+
+void Garden::carryOnLayer(Sprite* piece, Vec2 screenPoint) {
+    addChild(piece->removeFromParent(), 0);
+    piece->setPosition(screenPoint);
+}
+
+void Garden::settleInGarden(Sprite* piece, Vec2 restingPose) {
+    background->addChild(piece->removeFromParent(), 0);
+    piece->setPosition(restingPose);
+}
+
+void Garden::countPlaced() {
+    ++placedCount;
+    log("count %d", placedCount);
+}
+
+void Garden::hintAt(Vec2 gardenPoint) {
+    hintHand->runAction(CallFunc::create([this, gardenPoint] {
+        hintHand->setLocalZOrder(kHintZ);
+        hintHand->setPosition(gardenPoint);
+        hintHand->setVisible(true);
+        hintHand->runAction(pulse(1.5f, 1.0f));
+    }));
+}
+
+void Garden::sparkleOverGarden(Vec2 gardenPoint) { starParticle->setPosition(screenPointOver(gardenPoint)); }
+
+void Garden::runCallback(std::function<void()> callback) { runAction(CallFunc::create(std::move(callback))); }
+
+void Garden::burstWithSparkle() {
+    starParticle->resetSystem();
+    playSparkle();
+}
+
+void Garden::burstWithClick() {
+    starParticle->resetSystem();
+    playClick();
+}
+
+void Garden::completion() {
+    completeParticle->resetSystem();
+    playSparkle();
+    nextButton->setPosition(kNextButtonShown);
+    nextButton->setVisible(true);
+}
