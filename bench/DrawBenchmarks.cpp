@@ -32,7 +32,7 @@ double differingPixelShare(SDL_Surface* a, SDL_Surface* b) {
 }
 
 void BM_EngineDraw(benchmark::State& state, Layout layout) {
-    const std::vector<SpriteSpec> sprites = makeSpriteField(layout);
+    const std::vector<SpritePose> sprites = makeSpriteField(layout);
     EngineScreen screen(sprites);
     RawSdlScreen raw;
     if (!raw.ok()) return state.SkipWithError("no software renderer");
@@ -46,7 +46,7 @@ void BM_EngineDraw(benchmark::State& state, Layout layout) {
 }
 
 void BM_RawSdlDraw(benchmark::State& state, Layout layout, RotatedCall rotatedCall) {
-    const std::vector<SpriteSpec> sprites = makeSpriteField(layout);
+    const std::vector<SpritePose> sprites = makeSpriteField(layout);
     RawSdlScreen raw(rotatedCall);
     if (!raw.ok()) return state.SkipWithError("no software renderer");
     for (auto _ : state) raw.draw(sprites);

@@ -6,16 +6,16 @@
 
 namespace bench {
 
-EngineScreen::EngineScreen(const std::vector<SpriteSpec>& sprites) : runtime_(kScreen) {
+EngineScreen::EngineScreen(const std::vector<SpritePose>& sprites) : runtime_(kScreen) {
     for (int i = 0; i < kPictureCount; ++i) pictures_.push_back(engine::Texture::fromSurface(makePicture(i)));
     auto scene = engine::Scene::create();
-    for (const SpriteSpec& spec : sprites) {
+    for (const SpritePose& pose : sprites) {
         auto sprite = engine::Sprite::create();
-        sprite->setTexture(pictures_[spec.picture]);
-        sprite->setPosition(spec.position);
-        sprite->setRotation(spec.rotation);
-        sprite->setScale(spec.scaleX, spec.scaleY);
-        sprite->setOpacity(spec.opacity);
+        sprite->setTexture(pictures_[pose.picture]);
+        sprite->setPosition(pose.position);
+        sprite->setRotation(pose.rotation);
+        sprite->setScale(pose.scaleX, pose.scaleY);
+        sprite->setOpacity(pose.opacity);
         scene->addChild(std::move(sprite));
     }
     engine::Director::getInstance()->runWithScene(std::move(scene));

@@ -1,4 +1,4 @@
-// The sprite field as an engine scene: one Sprite per spec in a running Scene, drawn by
+// The sprite field as an engine scene: one Sprite per pose in a running Scene, drawn by
 // the director into the headless runtime's 960 × 640 software renderer.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace bench {
 
 class EngineScreen {
 public:
-    explicit EngineScreen(const std::vector<SpriteSpec>& sprites);
+    explicit EngineScreen(const std::vector<SpritePose>& sprites);
 
     // Clears the screen, draws the running scene and presents the frame.
     void draw() { runtime_.render(); }

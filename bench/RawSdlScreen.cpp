@@ -27,14 +27,14 @@ RawSdlScreen::~RawSdlScreen() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void RawSdlScreen::draw(const std::vector<SpriteSpec>& sprites) {
+void RawSdlScreen::draw(const std::vector<SpritePose>& sprites) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const SpriteSpec& sprite : sprites) drawSprite(sprite);
+    for (const SpritePose& sprite : sprites) drawSprite(sprite);
     SDL_RenderPresent(renderer_);
 }
 
-void RawSdlScreen::drawSprite(const SpriteSpec& sprite) {
+void RawSdlScreen::drawSprite(const SpritePose& sprite) {
     SDL_Texture* texture = textures_[sprite.picture];
     SDL_SetTextureAlphaMod(texture, sprite.opacity);
     // Screen space has y down; a clockwise angle is a positive turn there.

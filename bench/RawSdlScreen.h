@@ -29,11 +29,11 @@ public:
 
     bool ok() const { return renderer_ != nullptr; }
     // Clears the screen, draws every sprite and presents the frame.
-    void draw(const std::vector<SpriteSpec>& sprites);
+    void draw(const std::vector<SpritePose>& sprites);
     SDL_Surface* surface() const { return surface_; }
 
 private:
-    void drawSprite(const SpriteSpec& sprite);
+    void drawSprite(const SpritePose& sprite);
 
     RotatedCall rotatedCall_;
     SDL_Surface* surface_ = nullptr;

@@ -56,15 +56,15 @@ SDL_Surface* makePicture(int index) {
     return surface;
 }
 
-std::vector<SpriteSpec> makeSpriteField(Layout layout) {
+std::vector<SpritePose> makeSpriteField(Layout layout) {
     std::mt19937 random(20240611);
     std::uniform_real_distribution<float> x(0, kScreen.width), y(0, kScreen.height);
     std::uniform_real_distribution<float> angle(0, 360), scale(0.6f, 1.6f);
     std::uniform_int_distribution<int> opacity(60, 230), picture(0, kPictureCount - 1);
-    std::vector<SpriteSpec> field;
+    std::vector<SpritePose> field;
     field.reserve(kSpriteCount);
     for (int i = 0; i < kSpriteCount; ++i) {
-        SpriteSpec s{{x(random), y(random)}, angle(random), scale(random), scale(random),
+        SpritePose s{{x(random), y(random)}, angle(random), scale(random), scale(random),
                      static_cast<uint8_t>(opacity(random)), picture(random)};
         if (layout == Layout::Upright) s.rotation = 0;
         field.push_back(s);

@@ -14,7 +14,7 @@ namespace bench {
 
 enum class Layout { Rotated, Upright };
 
-struct SpriteSpec {
+struct SpritePose {
     engine::Vec2 position;  // design space, y up: the sprite's centre
     float rotation;         // degrees, clockwise
     float scaleX, scaleY;
@@ -27,7 +27,7 @@ inline constexpr int kPictureCount = 4;
 inline constexpr int kPictureSize = 64;
 inline constexpr engine::Size kScreen{960, 640};
 
-std::vector<SpriteSpec> makeSpriteField(Layout layout);
+std::vector<SpritePose> makeSpriteField(Layout layout);
 
 // A new ARGB surface of picture `index` (0 ≤ index < kPictureCount); the caller owns it.
 SDL_Surface* makePicture(int index);

@@ -1,52 +1,20 @@
 // The command line, replay, trace and dump of the game binary, end to end.
-#include <SDL_image.h>
-#include <gtest/gtest.h>
+#include "replays/BinaryRun.h"
 
-#include <cstdio>
-#include <fstream>
+#include <SDL_image.h>
+
 #include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace {
 
-struct BinaryRun {
-    int status = -1;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-std::string tempPath(const std::string& leaf) {
-    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + leaf;
-}
-
-BinaryRun run(const std::string& arguments) {
-    const std::string errFile = tempPath("stderr.txt");
-    const std::string command = std::string("'") + TIDYHOUSE_BINARY + "' " + arguments + " 2>'" + errFile + "'";
-    BinaryRun result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) result.out.push_back(line);
-    std::ifstream err(errFile);
-    result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    return result;
-}
-
 std::string replayFile(const std::string& text) {
-    const std::string path = tempPath("script.replay");
+    const std::string path = testTempPath("script.replay");
     std::ofstream(path) << text;
     return path;
 }
 
 BinaryRun runReplay(const std::string& text, const std::string& extra = "--scene MainScene") {
-    return run("--headless --seed 3 --trace " + extra + " --replay '" + replayFile(text) + "'");
+    return runBinary("--headless --seed 3 --trace " + extra + " --replay '" + replayFile(text) + "'");
 }
 
 std::vector<std::string> linesWith(const BinaryRun& r, const std::string& part) {
@@ -59,18 +27,18 @@ std::vector<std::string> linesWith(const BinaryRun& r, const std::string& part) 
 }  // namespace
 
 TEST(Binary, WithoutAReplayRunsOneFrameAndEnds) {
-    const BinaryRun r = run("--headless --trace --scene SelectionScene");
+    const BinaryRun r = runBinary("--headless --trace --scene SelectionScene");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.front(), "0 host showAdmobInterstitial");
     EXPECT_EQ(linesWith(r, "scene SelectionScene"), std::vector<std::string>{"0 scene SelectionScene"});
 }
 
 TEST(Binary, BadCommandLinesAndReplaysExitWithTwoAndSayWhere) {
-    EXPECT_EQ(run("--headless --bogus").status, 2);
-    EXPECT_EQ(run("--headless --scene NoSuchRoom").status, 2);
-    EXPECT_EQ(run("--headless --replay '" + tempPath("missing.replay") + "'").status, 2);
+    EXPECT_EQ(runBinary("--headless --bogus").status, 2);
+    EXPECT_EQ(runBinary("--headless --scene NoSuchRoom").status, 2);
+    EXPECT_EQ(runBinary("--headless --replay '" + testTempPath("missing.replay") + "'").status, 2);
     const std::string script = replayFile("frames 2\n\ndown 10 10\nwiggle 3\n");
-    const BinaryRun bad = run("--headless --trace --replay '" + script + "'");
+    const BinaryRun bad = runBinary("--headless --trace --replay '" + script + "'");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find(script + ":4:"), std::string::npos) << bad.err;
     EXPECT_TRUE(bad.out.empty());  // nothing runs before the whole file is read
@@ -101,7 +69,7 @@ TEST(Binary, DumpLinesFollowTheirFormat) {
 }
 
 TEST(Binary, ScreenshotWritesTheFrameAsPng) {
-    const std::string shot = tempPath("shot.png");
+    const std::string shot = testTempPath("shot.png");
     std::remove(shot.c_str());
     const BinaryRun r = runReplay("frames 2\nscreenshot " + shot + "\n");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -3,6 +3,8 @@
 // in that order. An expect line is "FRAME EVENT" (FRAME a number, or * for any frame);
 // "FRAME ~ PATTERN" matches the event against a regular expression. A traced error fails
 // the run.
+#include "replays/BinaryRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,24 +39,8 @@ std::vector<Expectation> readExpectations(const std::string& path) {
     return expectations;
 }
 
-struct BinaryRun {
-    int status = -1;
-    std::vector<std::string> trace;
-};
-
 BinaryRun runReplay(const std::string& replay, const std::string& scene) {
-    const std::string command = std::string("'") + TIDYHOUSE_BINARY + "' --headless --seed 1 --trace --scene " + scene +
-                                " --replay '" + replay + "'";
-    BinaryRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    run.status = pclose(pipe);
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
-    return run;
+    return runBinary("--headless --seed 1 --trace --scene " + scene + " --replay '" + replay + "'");
 }
 
 bool matches(const Expectation& expected, const std::string& traceLine) {
@@ -80,12 +66,12 @@ TEST_P(Replay, TraceShowsTheExpectedLinesInOrder) {
     ASSERT_FALSE(expectations.empty()) << base << ".expect";
     const BinaryRun run = runReplay(base + ".replay", GetParam().scene);
     ASSERT_EQ(run.status, 0) << "tidyhouse failed on " << base << ".replay";
-    for (const std::string& line : run.trace) EXPECT_EQ(line.find(" error "), std::string::npos) << line;
+    for (const std::string& line : run.out) EXPECT_EQ(line.find(" error "), std::string::npos) << line;
 
     size_t next = 0;
     for (const Expectation& expected : expectations) {
-        while (next < run.trace.size() && !matches(expected, run.trace[next])) ++next;
- ASSERT_LT(next, run.trace.size()) << GetParam().name << ".expect:" << expected.line << ": not found in order: "
+        while (next < run.out.size() && !matches(expected, run.out[next])) ++next;
+ ASSERT_LT(next, run.out.size()) << GetParam().name << ".expect:" << expected.line << ": not found in order: "
                                           << expected.frame.value_or("*") << " " << expected.event;
         ++next;
     }
