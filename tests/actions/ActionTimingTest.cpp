@@ -7,16 +7,7 @@
 
 using namespace engine;
 
-class ActionTiming : public HeadlessFixture {
-protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        auto scene = Scene::create();
-        node = scene->addChild(Node::create());
-        director().runWithScene(std::move(scene));
-    }
-    Node* node = nullptr;
-};
+class ActionTiming : public OneNodeFixture {};
 
 TEST_F(ActionTiming, FirstStepCountsNoTimeAndTheLastEndsExactlyOnTarget) {
     node->runAction(MoveTo::create(1.0f, {120, 60}));

@@ -2,16 +2,7 @@
 
 using namespace engine;
 
-class SchedulerTest : public HeadlessFixture {
-protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        auto scene = Scene::create();
-        node = scene->addChild(Node::create());
-        director().runWithScene(std::move(scene));
-    }
-    Node* node = nullptr;
-};
+class SchedulerTest : public OneNodeFixture {};
 
 TEST_F(SchedulerTest, IntervalTimerCatchesUpSeveralTimesAFrame) {
     int fired = 0;

@@ -61,3 +61,15 @@ private:
     engine::trace::Writer previousWriter_;
     engine::LogSink previousSink_;
 };
+
+// A running scene holding one plain node, for tests of what happens to a node over time.
+class OneNodeFixture : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        auto scene = engine::Scene::create();
+        node = scene->addChild(engine::Node::create());
+        director().runWithScene(std::move(scene));
+    }
+    engine::Node* node = nullptr;
+};
