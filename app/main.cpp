@@ -1,6 +1,7 @@
 // tidyhouse: plays the platform side of the app on the desktop, in a window or headless.
 #include "app/CommandLine.h"
 #include "app/HeadlessMain.h"
+#include "app/WindowMain.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Random.h"
 #include "scenes/SceneRegistry.h"
@@ -42,7 +43,5 @@ int main(int argc, char** argv) {
     engine::setAssetRoot(options.assets.empty() ? defaultAssetRoot(argv[0]) : options.assets);
     engine::seedRandom(options.seed ? *options.seed : std::random_device{}());
 
-    if (options.headless) return runHeadless(options);
-    std::fprintf(stderr, "tidyhouse: the window runtime is not part of this build yet; use --headless\n");
-    return 1;
+    return options.headless ? runHeadless(options) : runWindow(options);
 }

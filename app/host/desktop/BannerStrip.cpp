@@ -1,0 +1,30 @@
+#include "app/host/desktop/BannerStrip.h"
+
+#include "app/host/desktop/AdDrawing.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+constexpr Color4B kStripColor{255, 214, 92, 255};
+constexpr Color4B kBadgeColor{240, 140, 60, 255};
+constexpr Color4B kBadgeText{255, 255, 255, 255};
+constexpr Rect kBadge{16, 14, 52, 36};
+constexpr float kMiddleY = BannerStrip::kArea.size.height / 2;
+}  // namespace
+
+BannerStrip::BannerStrip()
+    : badge_(makeAdLabel("Ad", 22, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText)),
+      text_(makeAdLabel("A friendly banner ad would be here", 24, {kArea.size.width / 2 + 30, kMiddleY}, kOutline)) {}
+
+void BannerStrip::draw(Renderer& renderer) {
+    if (!shown_) return;
+    // Outlined along the top only: the strip runs off the other three edges.
+    renderer.fillRect(kArea, kOutline);
+    renderer.fillRect(Rect(kArea.minX(), kArea.minY(), kArea.size.width, kArea.size.height - 4), kStripColor);
+    drawPanel(renderer, kBadge, kBadgeColor);
+    drawAdLabel(renderer, *badge_);
+    drawAdLabel(renderer, *text_);
+}
+
+}  // namespace desktop
