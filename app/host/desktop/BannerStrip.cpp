@@ -9,13 +9,13 @@ namespace {
 constexpr Color4B kStripColor{255, 214, 92, 255};
 constexpr Color4B kBadgeColor{240, 140, 60, 255};
 constexpr Color4B kBadgeText{255, 255, 255, 255};
-constexpr Rect kBadge{16, 14, 52, 36};
+constexpr Rect kBadge{16, 6, 44, 26};
 constexpr float kMiddleY = BannerStrip::kArea.size.height / 2;
 }  // namespace
 
 BannerStrip::BannerStrip()
-    : badge_(makeAdLabel("Ad", 22, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText)),
-      text_(makeAdLabel("A friendly banner ad would be here", 24, {kArea.size.width / 2 + 30, kMiddleY}, kOutline)) {}
+    : badge_(makeAdLabel("Ad", 17, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText)),
+      text_(makeAdLabel("A friendly banner ad would be here", 18, {kArea.size.width / 2 + 30, kMiddleY}, kOutline)) {}
 
 void BannerStrip::draw(Renderer& renderer) {
     if (!shown_) return;

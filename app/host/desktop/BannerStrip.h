@@ -12,7 +12,8 @@ namespace desktop {
 
 class BannerStrip {
 public:
-    static constexpr engine::Rect kArea{0, 0, 960, 64};
+    // Thin, so that the rooms' buttons near the bottom edge stay within reach.
+    static constexpr engine::Rect kArea{0, 0, 960, 40};
 
     BannerStrip();
 
