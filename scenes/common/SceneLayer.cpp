@@ -42,11 +42,16 @@ Vec2 SceneLayer::touchPoint(const Touch* touch) {
 }
 
 void SceneLayer::createStarParticals() {
-    starParticle = addChild(ParticleSystem::create("ParticalSystem/flowerShine.plist"), 200);
-    starParticle->setName("starParticle");
+    starParticle = addStoppedEffect("ParticalSystem/flowerShine.plist", "starParticle");
+}
+
+ParticleSystem* SceneLayer::addStoppedEffect(const std::string& description, const std::string& name) {
+    ParticleSystem* effect = addChild(ParticleSystem::create(description), 200);
+    effect->setName(name);
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    starParticle->setPosition(visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y);
-    starParticle->stopSystem();
+    effect->setPosition(visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y);
+    effect->stopSystem();
+    return effect;
 }
 
 void SceneLayer::sparkleAt(Vec2 point) {

@@ -77,6 +77,9 @@ protected:
 
     // The success sparkle, built stopped at the centre of the screen at z-order 200.
     void createStarParticals();
+    // A particle effect at the centre of the screen at z-order 200, stopped until a
+    // scene restarts it.
+    engine::ParticleSystem* addStoppedEffect(const std::string& description, const std::string& name);
     // Moves the sparkle to a point and restarts it.
     void sparkleAt(engine::Vec2 point);
 

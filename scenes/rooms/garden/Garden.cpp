@@ -5,7 +5,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Director.h"
 
 #include <algorithm>
 #include <string>
@@ -131,11 +130,7 @@ void Garden::addTargets() {
 }
 
 void Garden::createCompleteParticals() {
-    completeParticle = addChild(ParticleSystem::create("ParticalSystem/complete.plist"), 200);
-    completeParticle->setName("completeParticle");
-    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    completeParticle->setPosition(visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y);
-    completeParticle->stopSystem();
+    completeParticle = addStoppedEffect("ParticalSystem/complete.plist", "completeParticle");
 }
 
 // --- scrolling ------------------------------------------------------------------------
