@@ -1,8 +1,8 @@
 #include "app/HeadlessMain.h"
 
 #include "app/NativeEntry.h"
-#include "app/host/HostMethod.h"
-#include "app/host/RecordingHostBridge.h"
+#include "host/HostMethod.h"
+#include "host/RecordingHostBridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"

@@ -13,13 +13,6 @@ using namespace engine;
 
 namespace {
 
-Node* findNode(Node* root, const std::string& name) {
-    if (root->getName() == name) return root;
-    for (const auto& child : root->getChildren())
-        if (Node* hit = findNode(child.get(), name)) return hit;
-    return nullptr;
-}
-
 // Holds one scroll button, then the other, a full scroll each.
 class Scroller {
 public:
@@ -47,7 +40,7 @@ void runGarden(benchmark::State& state, bool draw, uint8_t backdropOpacity) {
     setAssetRoot(TIDY_ASSET_DIR);
     Director::getInstance()->runWithScene(createSceneByName("Garden"));
     runtime.runFrames(1);
-    findNode(Director::getInstance()->getRunningScene(), "background")->setOpacity(backdropOpacity);
+    Director::getInstance()->getRunningScene()->findByName("background")->setOpacity(backdropOpacity);
     Scroller scroller(runtime);
     for (auto _ : state) {
         scroller.frame();

@@ -3,43 +3,18 @@
 #include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/MainScene.h"
 #include "scenes/frontend/SelectionScene.h"
-#include "scenes/rooms/bedroom/BedRoomScene.h"
-#include "scenes/rooms/garden/Garden.h"
-#include "scenes/rooms/placeholder/PlaceholderRoom.h"
-
-namespace {
-
-template <const char* Name>
-std::unique_ptr<engine::Scene> placeholder() {
-    return createPlaceholderRoom(Name);
-}
-
-constexpr char kMainScene[] = "MainScene";
-constexpr char kLoadingScene[] = "LoadingScene";
-constexpr char kSelectionScene[] = "SelectionScene";
-constexpr char kGarden[] = "Garden";
-constexpr char kBedRoomScene[] = "BedRoomScene";
-constexpr char kKitchenScene[] = "kitchenScene";
-constexpr char kWashRoomScene[] = "washRoomScene";
-constexpr char kLaundaryScene[] = "laundaryScene";
-constexpr char kHangingScene[] = "HangingScene";
-constexpr char kTvLoungeScene[] = "TvLoungeScene";
-
-}  // namespace
+#include "scenes/rooms/RoomTable.h"
 
 const std::vector<SceneEntry>& sceneRegistry() {
-    static const std::vector<SceneEntry> entries = {
-        {kMainScene, MainScene::createScene},
-        {kLoadingScene, LoadingScene::createScene},
-        {kSelectionScene, SelectionScene::createScene},
-        {kGarden, Garden::createScene},
-        {kBedRoomScene, BedRoomScene::createScene},
-        {kKitchenScene, placeholder<kKitchenScene>},
-        {kWashRoomScene, placeholder<kWashRoomScene>},
-        {kLaundaryScene, placeholder<kLaundaryScene>},
-        {kHangingScene, placeholder<kHangingScene>},
-        {kTvLoungeScene, placeholder<kTvLoungeScene>},
-    };
+    static const std::vector<SceneEntry> entries = [] {
+        std::vector<SceneEntry> list = {
+            {"MainScene", MainScene::createScene},
+            {"LoadingScene", LoadingScene::createScene},
+            {"SelectionScene", SelectionScene::createScene},
+        };
+        for (const RoomEntry& room : roomTable()) list.push_back({room.className, nullptr, &room});
+        return list;
+    }();
     return entries;
 }
 

@@ -1,7 +1,9 @@
-// Every scene class by name, for the command line and for scenes that lead to another.
+// Every scene class by name, for the command line and for scenes that lead to another:
+// the three front-end scenes, then the rooms of the room table.
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "scenes/common/RoomEntry.h"
 
 #include <memory>
 #include <string_view>
@@ -11,7 +13,10 @@ using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 
 struct SceneEntry {
     std::string_view name;
-    SceneFactory create;
+    SceneFactory frontEnd = nullptr;  // a front-end scene's factory
+    const RoomEntry* room = nullptr;  // or a room's row
+
+    std::unique_ptr<engine::Scene> create() const { return room ? room->create(*room) : frontEnd(); }
 };
 
 const std::vector<SceneEntry>& sceneRegistry();

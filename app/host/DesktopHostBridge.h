@@ -14,7 +14,7 @@
 // that began in the scene ends in the scene even when an ad appears meanwhile.
 #pragma once
 
-#include "app/host/HostBridge.h"
+#include "host/HostBridge.h"
 #include "app/host/desktop/BannerStrip.h"
 #include "app/host/desktop/DesktopPlatform.h"
 #include "app/host/desktop/InterstitialAd.h"

@@ -8,9 +8,9 @@
 // leaves an exception pending.
 #pragma once
 
-#include "app/BuildSettings.h"
-#include "app/host/HostBridge.h"
-#include "app/host/HostMethod.h"
+#include "host/BuildSettings.h"
+#include "host/HostBridge.h"
+#include "host/HostMethod.h"
 
 #include <jni.h>
 

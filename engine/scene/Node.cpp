@@ -83,6 +83,13 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+Node* Node::findByName(const std::string& name) {
+    if (name_ == name) return this;
+    for (const auto& child : getChildren())
+        if (Node* hit = child->findByName(name)) return hit;
+    return nullptr;
+}
+
 void Node::setLocalZOrder(int z) {
     if (z == localZOrder_) return;
     localZOrder_ = z;

@@ -57,6 +57,8 @@ public:
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
+    // This node or the first node of that name below it, depth first in draw order.
+    Node* findByName(const std::string& name);
 
     // --- properties -------------------------------------------------------------------
     void setPosition(Vec2 position) { position_ = position; }

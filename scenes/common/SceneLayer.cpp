@@ -1,11 +1,10 @@
 #include "scenes/common/SceneLayer.h"
 
-#include "app/host/HostBridge.h"
+#include "host/HostBridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/common/RoomExits.h"
 
 using namespace engine;
 
@@ -68,12 +67,12 @@ void SceneLayer::hideAddBanner() { hostBridge().hideAddBanner(); }
 void SceneLayer::showAdmobInterstitial() { hostBridge().showAdmobInterstitial(); }
 
 bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
-    const std::optional<RoomExit> exit = roomExitFor(getName());
-    if (!exit || !button || !button->getBoundingBox().containsPoint(point)) return false;
-    if (exit->buttonMustBeVisible && !button->isVisible()) return false;
-    std::unique_ptr<Scene> next = createSceneByName(exit->destination);
+    if (!room || !button || !button->getBoundingBox().containsPoint(point)) return false;
+    const RoomExit& exit = room->exit;
+    if (exit.buttonMustBeVisible && !button->isVisible()) return false;
+    std::unique_ptr<Scene> next = createSceneByName(exit.destination);
     if (!next) return false;
-    if (exit->feedback == ExitFeedback::Sparkle) {
+    if (exit.feedback == ExitFeedback::Sparkle) {
         sparkleAt({800, 310});
         playSparkle();
     } else {

@@ -9,20 +9,23 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/common/RoomEntry.h"
 
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 class SceneLayer : public engine::Layer {
 public:
     // Construct, name, then init(); nothing when init() fails (the half-built layer is
-    // destroyed at once).
+    // destroyed at once). A room's layer is given its row of the room table first.
     template <class T>
-    static std::unique_ptr<T> createLayer(const char* className) {
+    static std::unique_ptr<T> createLayer(std::string_view className, const RoomEntry* room = nullptr) {
         std::unique_ptr<T> layer(new (std::nothrow) T());
         if (!layer) return nullptr;
-        layer->setName(className);
+        layer->setName(std::string(className));
+        layer->room = room;
         if (!layer->init()) return nullptr;
         return layer;
     }
@@ -30,14 +33,14 @@ public:
     // An engine scene whose only child is the layer; both carry the class name. Nothing
     // (and one error line) when the layer cannot be built.
     template <class T>
-    static std::unique_ptr<engine::Scene> createSceneWith(const char* className) {
-        std::unique_ptr<T> layer = createLayer<T>(className);
+    static std::unique_ptr<engine::Scene> createSceneWith(std::string_view className, const RoomEntry* room = nullptr) {
+        std::unique_ptr<T> layer = createLayer<T>(className, room);
         if (!layer) {
-            engine::logError("cannot build the %s scene", className);
+            engine::logError("cannot build the %.*s scene", static_cast<int>(className.size()), className.data());
             return nullptr;
         }
         auto scene = engine::Scene::create();
-        scene->setName(className);
+        scene->setName(std::string(className));
         scene->addChild(std::move(layer));
         return scene;
     }
@@ -93,10 +96,11 @@ protected:
     static void hideAddBanner();
     static void showAdmobInterstitial();
 
-    // The rooms' next button: when the point hits `button` (and, in the rooms that ask
-    // for it, the button is shown), gives the room's feedback and replaces the scene with
-    // the room's destination through a 0.5 s horizontal progress transition. Returns
-    // whether it left; the caller's handler goes on either way.
+    // The rooms' next button: when the point hits `button` (and, in the rooms whose exit
+    // asks for it, the button is shown), gives the room's feedback and replaces the scene
+    // with the room's destination through a 0.5 s horizontal progress transition. Returns
+    // whether it left; the caller's handler goes on either way. Never leaves a scene that
+    // is not a room.
     bool returnToSelection(const engine::Sprite* button, engine::Vec2 point);
 
     // A sprite added to `parent` (this layer when null) at a position and z-order,
@@ -109,4 +113,7 @@ protected:
 
     engine::Size visibleSize;
     engine::ParticleSystem* starParticle = nullptr;
+
+private:
+    const RoomEntry* room = nullptr;  // the room table's row; none for the front-end scenes
 };

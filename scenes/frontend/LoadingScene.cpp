@@ -1,6 +1,6 @@
 #include "scenes/frontend/LoadingScene.h"
 
-#include "app/host/HostBridge.h"
+#include "host/HostBridge.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"

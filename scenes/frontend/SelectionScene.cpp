@@ -8,19 +8,14 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
 #include "engine/scene/Menu.h"
-#include "scenes/SceneRegistry.h"
+#include "scenes/common/Pulse.h"
+#include "scenes/rooms/RoomTable.h"
 
 #include <string>
-#include <string_view>
 
 using namespace engine;
 
 namespace {
-
-// The room each thumbnail opens, thumbnail 1 first.
-constexpr std::array<std::string_view, SelectionScene::kRoomCount> kRooms = {
-    "Garden", "BedRoomScene", "kitchenScene", "washRoomScene", "laundaryScene", "HangingScene", "TvLoungeScene",
-};
 
 constexpr float kPagerY = 263;
 constexpr float kThumbnailScale = 0.7f;
@@ -31,16 +26,14 @@ constexpr float kSlidePeriod = 0.3f;
 constexpr float kSquashStep = 0.2f;
 constexpr float kRoomTransitionSeconds = 0.5f;
 
-std::unique_ptr<Action> buttonPulse() {
-    return RepeatForever::create(Sequence::create(ScaleTo::create(0.9f, 1.0f), ScaleTo::create(1.0f, 1.1f)));
-}
+std::unique_ptr<Action> buttonPulse() { return scaleBetweenForever(1.0f, 0.9f, 1.1f, 1.0f); }
 
 // A squash and stretch, then the room through the horizontal wipe.
-std::unique_ptr<Action> squashThenOpen(std::string_view room) {
+std::unique_ptr<Action> squashThenOpen(const RoomEntry& room) {
     return Sequence::create(ScaleTo::create(kSquashStep, 0.7f, 0.8f), ScaleTo::create(kSquashStep, 0.8f, 0.7f),
-                            ScaleTo::create(kSquashStep, 0.7f, 0.7f), CallFunc::create([room] {
+                            ScaleTo::create(kSquashStep, 0.7f, 0.7f), CallFunc::create([&room] {
                                 Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(
-                                    kRoomTransitionSeconds, createSceneByName(room)));
+                                    kRoomTransitionSeconds, room.create(room)));
                             }));
 }
 
@@ -56,12 +49,12 @@ bool SelectionScene::init() {
 
 void SelectionScene::buildLayout() {
     background = addSprite("Selection scene/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
-    for (int page = 1; page <= kRoomCount; ++page) {
-        const float x = visibleSize.width / 2 + (page == 1 ? 0 : kWaitingOffset);
-        Sprite* room = addSprite("Selection scene/" + std::to_string(page) + ".png", {x, kPagerY}, 0,
-                                 "roomThumbnails[" + std::to_string(page - 1) + "]");
-        room->setScale(kThumbnailScale);
-        roomThumbnails[page - 1] = room;
+    for (const RoomEntry& room : roomTable()) {
+        const float x = visibleSize.width / 2 + (room.page == 1 ? 0 : kWaitingOffset);
+        Sprite* picture = addSprite(std::string(room.thumbnail), {x, kPagerY}, 0,
+                                    "roomThumbnails[" + std::to_string(room.page - 1) + "]");
+        picture->setScale(kThumbnailScale);
+        roomThumbnails.push_back(picture);
     }
     currentPage = 1;
 }
@@ -88,23 +81,23 @@ void SelectionScene::addButtons() {
 
 bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    for (int page = 1; page <= kRoomCount; ++page)
-        if (thumbnail(page)->getBoundingBox().containsPoint(point))
-            thumbnail(page)->runAction(squashThenOpen(kRooms[page - 1]));
+    for (const RoomEntry& room : roomTable())
+        if (thumbnail(room.page)->getBoundingBox().containsPoint(point))
+            thumbnail(room.page)->runAction(squashThenOpen(room));
     return true;
 }
 
 // The button is hidden on the last page (and back on the first); the guards keep the
 // page in range all the same.
 void SelectionScene::nextPage() {
-    if (currentPage == kRoomCount) return;
+    if (currentPage == pageCount()) return;
     const int page = ++currentPage;
     backButton->setVisible(true);
     stopThumbnails();
     Sprite* leaving = thumbnail(page - 1);
     slide(leaving, -leaving->getContentSize().width / 2);
     slide(thumbnail(page), visibleSize.width / 2);
-    if (page == kRoomCount) nextButton->setVisible(false);
+    if (page == pageCount()) nextButton->setVisible(false);
 }
 
 void SelectionScene::previousPage() {

@@ -1,10 +1,10 @@
-// The room selection: a pager of seven room pictures with next and back buttons.
+// The room selection: a pager of the rooms' pictures with next and back buttons.
 // Touching the picture in the middle squashes it and opens its room.
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
 
-#include <array>
+#include <vector>
 
 namespace engine {
 class Menu;
@@ -14,8 +14,6 @@ class MenuItemImage;
 class SelectionScene final : public SceneLayer {
 public:
     static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<SelectionScene>("SelectionScene"); }
-
-    static constexpr int kRoomCount = 7;
 
     bool init() override;
 
@@ -32,10 +30,12 @@ private:
     // Moves a thumbnail to a point of the pager line with an elastic settle.
     void slide(engine::Sprite* picture, float x);
     engine::Sprite* thumbnail(int page) const { return roomThumbnails[page - 1]; }
+    int pageCount() const { return static_cast<int>(roomThumbnails.size()); }
 
     engine::Sprite* background = nullptr;
-    std::array<engine::Sprite*, kRoomCount> roomThumbnails{};
-    // The thumbnail in (or sliding to) the middle, 1 to 7.
+    // One a room of the room table, page 1 first.
+    std::vector<engine::Sprite*> roomThumbnails;
+    // The thumbnail in (or sliding to) the middle, 1 to the last page.
     int currentPage = 1;
     engine::MenuItemImage* nextButton = nullptr;
     engine::MenuItemImage* backButton = nullptr;

@@ -1,6 +1,6 @@
 #include "scenes/frontend/StoreLinks.h"
 
-#include "app/BuildSettings.h"
+#include "host/BuildSettings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "scenes/common/RoomExits.h"
 #include "scenes/common/SceneLayer.h"
+#include "scenes/rooms/RoomTable.h"
 #include "support/SceneFixture.h"
 
 #include <set>
@@ -43,14 +43,41 @@ TEST_F(SceneSkeleton, EveryKeyLogsAndOnlyBackOpensTheExitDialogue) {
     EXPECT_EQ(logs_, (std::vector<std::string>(3, "You pressed back button")));
 }
 
-TEST_F(SceneSkeleton, EveryRoomHasAnExitRuleAndEveryDestinationIsAScene) {
-    for (const char* room : {"BedRoomScene", "Garden", "HangingScene", "laundaryScene", "kitchenScene",
-                             "TvLoungeScene", "washRoomScene"}) {
-        auto exit = roomExitFor(room);
-        ASSERT_TRUE(exit) << room;
-        EXPECT_TRUE(isSceneName(exit->destination)) << room;
+TEST_F(SceneSkeleton, TheRoomTableListsEveryRoomOnceInPageOrder) {
+    std::set<std::string_view> names;
+    int page = 0;
+    for (const RoomEntry& room : roomTable()) {
+        EXPECT_TRUE(names.insert(room.className).second) << room.className << " twice";
+        EXPECT_EQ(room.page, ++page) << room.className;
+        EXPECT_EQ(findRoom(room.className), &room);
+        EXPECT_TRUE(isSceneName(room.exit.destination)) << room.className;
     }
-    EXPECT_FALSE(roomExitFor("MainScene"));
+    EXPECT_EQ(names.size(), 7u);
+    EXPECT_EQ(findRoom("MainScene"), nullptr);
+}
+
+// Every room of the table is built, draws all its assets and leaves by its next button
+// (shown first, for the rooms whose button must be visible) to its destination.
+TEST_F(SceneSkeleton, EveryRoomBuildsLoadsItsAssetsAndLeavesByItsNextButton) {
+    for (const RoomEntry& room : roomTable()) {
+        SCOPED_TRACE(std::string(room.className));
+        errors_.clear();
+        trace_.clear();
+        start(std::string(room.className));
+        frames(5);
+        EXPECT_TRUE(errors_.empty()) << (errors_.empty() ? "" : errors_[0]);
+        auto* button = dynamic_cast<Sprite*>(node("nextButton"));
+        ASSERT_NE(button, nullptr);
+        button->setVisible(true);
+        const Rect box = button->getBoundingBox();
+        const Vec2 centre = button->getParent()->convertToWorldSpace({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2});
+        tap(centre.x, centre.y);
+        frames(31);
+        EXPECT_EQ(countTrace("transition progress-horizontal 0.5 " + std::string(room.exit.destination)), 1u);
+        EXPECT_EQ(runningSceneName(), room.exit.destination);
+        director().reset();
+        director().setOpenGLView(std::make_unique<View>("test", Size(960, 640)));
+    }
 }
 
 // Asks the game itself for what it loads: every scene is built and run for a moment, and

@@ -2,7 +2,7 @@
 // trace, and helpers to start a scene and find its members by name.
 #pragma once
 
-#include "app/host/RecordingHostBridge.h"
+#include "host/RecordingHostBridge.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Random.h"
 #include "scenes/SceneRegistry.h"
@@ -40,20 +40,14 @@ protected:
         return dynamic_cast<T*>(layer());
     }
     // The first node of that name in the running scene, depth first.
-    engine::Node* node(const std::string& name) const { return find(layer(), name); }
+    engine::Node* node(const std::string& name) const {
+        engine::Node* root = layer();
+        return root ? root->findByName(name) : nullptr;
+    }
     std::string runningSceneName() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         return scene ? scene->getName() : "";
     }
 
     RecordingHostBridge* host = nullptr;
-
-private:
-    static engine::Node* find(engine::Node* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->getName() == name) return root;
-        for (const auto& child : root->getChildren())
-            if (engine::Node* hit = find(child.get(), name)) return hit;
-        return nullptr;
-    }
 };

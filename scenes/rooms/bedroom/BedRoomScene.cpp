@@ -3,6 +3,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "scenes/common/Pulse.h"
 
 #include <algorithm>
 #include <string>
@@ -12,14 +13,8 @@ using namespace bedroom;
 
 namespace {
 
-constexpr float kPulseHalfPeriod = 0.5f;
 constexpr float kPiecePulse = 1.6f;
 constexpr float kButtonPulse = 1.4f;  // the next button and the hint hand
-
-std::unique_ptr<Action> pulseForever(float peak) {
-    return RepeatForever::create(
-        Sequence::create(ScaleTo::create(kPulseHalfPeriod, peak), ScaleTo::create(kPulseHalfPeriod, 1.0f)));
-}
 
 // "Bed room/n.png": piece n, and the dirt spots made from the same pictures.
 std::string piecePicture(int number) { return "Bed room/" + std::to_string(number) + ".png"; }

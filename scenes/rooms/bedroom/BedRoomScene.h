@@ -5,6 +5,7 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
+#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/bedroom/BedRoomTables.h"
 
 #include <array>
@@ -13,7 +14,7 @@
 
 class BedRoomScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<BedRoomScene>("BedRoomScene"); }
+    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("BedRoomScene"); }
 
     bool init() override;
 

@@ -5,6 +5,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Log.h"
+#include "scenes/common/Pulse.h"
 
 #include <algorithm>
 #include <string>
@@ -15,13 +16,6 @@ using namespace garden;
 namespace {
 
 constexpr const char* kHammeringSound = "sound/hammering.mp3";
-
-// Scale up to `peak` in 0.5 s, then back to `rest` in 0.5 s.
-std::unique_ptr<Sequence> pulse(float peak, float rest) {
-    return Sequence::create(ScaleTo::create(0.5f, peak), ScaleTo::create(0.5f, rest));
-}
-
-std::unique_ptr<RepeatForever> pulseForever(float peak, float rest) { return RepeatForever::create(pulse(peak, rest)); }
 
 std::string numbered(const std::string& format, size_t n) { return format + std::to_string(n); }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
+#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/garden/GardenLayout.h"
 
 #include <array>
@@ -18,7 +19,7 @@
 
 class Garden final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Garden>("Garden"); }
+    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("Garden"); }
 
     bool init() override;
     // Scrolls the garden while a scroll button is held.

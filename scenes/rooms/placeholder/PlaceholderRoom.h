@@ -2,9 +2,15 @@
 // that the whole flow of the game can be played.
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "scenes/common/SceneLayer.h"
 
-#include <memory>
-#include <string>
+class PlaceholderRoom final : public SceneLayer {
+public:
+    bool init() override;
 
-std::unique_ptr<engine::Scene> createPlaceholderRoom(const std::string& className);
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    engine::Sprite* nextButton = nullptr;
+};

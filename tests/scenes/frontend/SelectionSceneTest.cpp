@@ -1,5 +1,6 @@
 #include "engine/scene/Menu.h"
 #include "scenes/frontend/SelectionScene.h"
+#include "scenes/rooms/RoomTable.h"
 #include "scenes/frontend/FrontendFixture.h"
 
 #include <string>
@@ -37,7 +38,7 @@ protected:
     }
     // The page whose thumbnail stands in the middle, 0 for none.
     int pageInMiddle() const {
-        for (int page = 1; page <= SelectionScene::kRoomCount; ++page)
+        for (int page = 1; page <= static_cast<int>(roomTable().size()); ++page)
             if (thumbnail(page)->getPosition() == Vec2(480, 263)) return page;
         return 0;
     }
@@ -56,7 +57,7 @@ TEST_F(Selection, EveryEntryAsksForAnInterstitialAndStartsAtPageOne) {
     frames();
     EXPECT_EQ(host->count(HostMethod::ShowAdmobInterstitial), 2u);
     EXPECT_EQ(pageInMiddle(), 1);
-    for (int page = 2; page <= SelectionScene::kRoomCount; ++page)
+    for (int page = 2; page <= static_cast<int>(roomTable().size()); ++page)
         EXPECT_EQ(thumbnail(page)->getPosition(), Vec2(1480, 263)) << page;
     EXPECT_FALSE(backButton()->isVisible());
     EXPECT_TRUE(nextButton()->isVisible());
@@ -180,16 +181,16 @@ TEST_F(Selection, DuringASlideBothTheIncomingAndTheOutgoingThumbnailCanBeTouched
 }
 
 TEST_F(Selection, OnlyTheInnerPagesShowBothButtons) {
-    for (int page = 1; page <= SelectionScene::kRoomCount; ++page) {
+    for (int page = 1; page <= static_cast<int>(roomTable().size()); ++page) {
         EXPECT_EQ(backButton()->isVisible(), page > 1) << page;
-        EXPECT_EQ(nextButton()->isVisible(), page < SelectionScene::kRoomCount) << page;
-        if (page < SelectionScene::kRoomCount) press(kNext);
+        EXPECT_EQ(nextButton()->isVisible(), page < static_cast<int>(roomTable().size())) << page;
+        if (page < static_cast<int>(roomTable().size())) press(kNext);
     }
     EXPECT_EQ(pageInMiddle(), 7);
     // A hidden button takes no touch: page 7's next place does nothing.
     press(kNext);
     EXPECT_EQ(pageInMiddle(), 7);
-    for (int page = SelectionScene::kRoomCount; page > 1; --page) press(kBack);
+    for (int page = static_cast<int>(roomTable().size()); page > 1; --page) press(kBack);
     EXPECT_EQ(pageInMiddle(), 1);
     EXPECT_FALSE(backButton()->isVisible());
     EXPECT_TRUE(nextButton()->isVisible());

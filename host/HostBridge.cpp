@@ -1,6 +1,6 @@
-#include "app/host/HostBridge.h"
+#include "host/HostBridge.h"
 
-#include "app/host/RecordingHostBridge.h"
+#include "host/RecordingHostBridge.h"
 
 namespace {
 std::unique_ptr<HostBridge>& current() {

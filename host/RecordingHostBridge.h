@@ -4,8 +4,8 @@
 // host lacks it.
 #pragma once
 
-#include "app/host/HostBridge.h"
-#include "app/host/HostMethod.h"
+#include "host/HostBridge.h"
+#include "host/HostMethod.h"
 
 #include <set>
 #include <string>

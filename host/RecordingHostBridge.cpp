@@ -1,4 +1,4 @@
-#include "app/host/RecordingHostBridge.h"
+#include "host/RecordingHostBridge.h"
 
 #include "engine/core/Trace.h"
 

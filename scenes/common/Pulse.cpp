@@ -1,0 +1,18 @@
+#include "scenes/common/Pulse.h"
+
+#include "engine/actions/IntervalActions.h"
+
+using namespace engine;
+
+std::unique_ptr<Sequence> pulse(float peak, float rest, float halfPeriod) {
+    return Sequence::create(ScaleTo::create(halfPeriod, peak), ScaleTo::create(halfPeriod, rest));
+}
+
+std::unique_ptr<RepeatForever> pulseForever(float peak, float rest, float halfPeriod) {
+    return RepeatForever::create(pulse(peak, rest, halfPeriod));
+}
+
+std::unique_ptr<RepeatForever> scaleBetweenForever(float first, float firstSeconds, float second, float secondSeconds) {
+    return RepeatForever::create(
+        Sequence::create(ScaleTo::create(firstSeconds, first), ScaleTo::create(secondSeconds, second)));
+}

@@ -1,0 +1,31 @@
+// What the game knows of a room: its scene class, how the selection shows it and how its
+// next button leads away. The rows themselves are the room table (scenes/rooms/RoomTable).
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+#include <memory>
+#include <string_view>
+
+enum class ExitFeedback {
+    Click,    // plays the click
+    Sparkle,  // the sparkle at (800, 310) with its sound
+};
+
+struct RoomExit {
+    bool buttonMustBeVisible;      // else the hidden button's place already leads away
+    ExitFeedback feedback;
+    std::string_view destination;  // the scene class it goes to
+};
+
+struct RoomEntry;
+// Builds the room's scene; the room keeps its entry for the way out.
+using RoomFactory = std::unique_ptr<engine::Scene> (*)(const RoomEntry&);
+
+struct RoomEntry {
+    std::string_view className;  // the scene class, as `--scene` and the trace name it
+    RoomFactory create;
+    int page;                    // the selection page, 1 first
+    std::string_view thumbnail;  // the selection's picture of the room
+    RoomExit exit;
+};
