@@ -67,8 +67,18 @@ std::vector<L*> EventDispatcher::listenersByPriority() {
     return result;
 }
 
+void EventDispatcher::releaseClaims(int id) {
+    for (auto& l : listeners_)
+        if (auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l.get())) t->claimed_.erase(id);
+}
+
 void EventDispatcher::touchBegan(int id, Vec2 viewPoint, Vec2 designPoint) {
-    touches_.erase(id);
+    // A touch still in progress under this id lost its end on the way: it is cancelled
+    // where it was last seen, so that the new touch starts unclaimed.
+    if (auto previous = touches_.find(id); previous != touches_.end()) {
+        const Touch lost = previous->second;
+        deliver(Phase::Cancelled, id, lost.getLocationInView(), lost.getLocation());
+    }
     auto [it, inserted] = touches_.emplace(id, Touch(id, viewPoint, designPoint));
     Touch& touch = it->second;
     Event event;
@@ -105,14 +115,18 @@ void EventDispatcher::deliver(Phase phase, int id, Vec2 viewPoint, Vec2 designPo
     ++dispatching_;
     for (EventListenerTouchOneByOne* listener : listenersByPriority<EventListenerTouchOneByOne>()) {
         if (listener->removed_ || !listener->claimed_.count(id)) continue;
-        if (phase != Phase::Moved) listener->claimed_.erase(id);
         auto& handler = phase == Phase::Moved   ? listener->onTouchMoved
                         : phase == Phase::Ended ? listener->onTouchEnded
                                                 : listener->onTouchCancelled;
         if (handler) handler(&touch, &event);
     }
     --dispatching_;
-    if (phase != Phase::Moved) touches_.erase(id);
+    if (phase != Phase::Moved) {
+        // Every claim ends with the touch, also those of listeners that were disabled or
+        // off the stage meanwhile and so did not hear the end.
+        releaseClaims(id);
+        touches_.erase(id);
+    }
     compact();
 }
 

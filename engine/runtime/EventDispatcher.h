@@ -47,6 +47,7 @@ private:
     template <class L>
     std::vector<L*> listenersByPriority();
     void deliver(Phase phase, int id, Vec2 viewPoint, Vec2 designPoint);
+    void releaseClaims(int id);
     using KeyHandler = std::function<void(KeyCode, Event*)>;
     void deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler);
     void compact();

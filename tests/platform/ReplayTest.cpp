@@ -58,6 +58,8 @@ TEST(Replay, BadLinesStopWithTheFileAndLine) {
         {"key A", "unknown key"},
         {"wait", "wait SECONDS"},
         {"wait -1", "SECONDS"},
+        {"wait -0.001", "SECONDS"},
+        {"wait 3600.00001", "SECONDS"},
         {"wait 1e9", "SECONDS"},
         {"frames 1.5", "N must"},
         {"frames -3", "N must"},
@@ -75,5 +77,35 @@ TEST(Replay, BadLinesStopWithTheFileAndLine) {
         const std::string& message = std::get<ReplayError>(result).message;
         EXPECT_EQ(message.rfind("bad.replay:2: ", 0), 0u) << message;
         EXPECT_NE(message.find(expected), std::string::npos) << line << " -> " << message;
+    }
+}
+
+TEST(Replay, WaitRoundsSecondsToTheNearestFrameAndAHalfUp) {
+    const std::pair<const char*, int> cases[] = {
+        {"4.2", 252},  // not exactly 252 in binary: truncating would lose a frame
+        {"0.1", 6},
+        {"0.7", 42},
+        {"2.35", 141},
+        {"0.3333", 20},
+        {"0.1749", 10},
+        {"0.1751", 11},
+        // Exact half frames, whatever their binary value: all up.
+        {"0.025", 2},
+        {"0.125", 8},
+        {"0.175", 11},
+        {"1.025", 62},
+        {"3599.975", 215999},
+        // The ends of the range.
+        {"0", 0},
+        {"0.008", 0},
+        {"0.0084", 1},
+        {"3599.99", 215999},
+        {"3600", kMaxReplayFrames},
+    };
+    for (const auto& [seconds, frames] : cases) {
+        const auto commands = parseOk(std::string("wait ") + seconds);
+        ASSERT_EQ(commands.size(), 1u) << seconds;
+        EXPECT_EQ(commands[0].kind, ReplayCommand::Kind::Frames) << seconds;
+        EXPECT_EQ(commands[0].count, frames) << seconds;
     }
 }

@@ -97,3 +97,12 @@ TEST(Binary, AMissingHostMethodIsSkippedSilently) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(linesWith(r, "host showAddBanner").empty());
 }
+
+TEST(Binary, WaitRunsItsSecondsRoundedToTheNearestFrame) {
+    const BinaryRun r = runReplay("wait 4.2\ndump\nwait 0.175\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> dumped = linesWith(r, " node MainScene ");
+    ASSERT_EQ(dumped.size(), 2u);
+    EXPECT_EQ(dumped[0].substr(0, 4), "252 ");
+    EXPECT_EQ(dumped[1].substr(0, 4), "263 ");  // 10.5 frames round up
+}

@@ -9,7 +9,7 @@ namespace {
 struct Recorder {
     std::vector<std::string> events;
     bool claim = true;
-    void listenOn(Node* node, bool swallow = false) {
+    EventListenerTouchOneByOne* listenOn(Node* node, bool swallow = false) {
         auto listener = std::make_unique<EventListenerTouchOneByOne>();
         listener->setSwallowTouches(swallow);
         listener->onTouchBegan = [this](Touch*, Event*) {
@@ -21,7 +21,8 @@ struct Recorder {
         };
         listener->onTouchEnded = [this](Touch*, Event*) { events.push_back("ended"); };
         listener->onTouchCancelled = [this](Touch*, Event*) { events.push_back("cancelled"); };
-        Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), node);
+        return Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener),
+                                                                                                   node);
     }
 };
 }  // namespace
@@ -114,4 +115,46 @@ TEST_F(TouchDispatch, MenuItemRunsOnlyWhenTheTouchEndsOnIt) {
     move(201, 201);
     up(201, 201);
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(TouchDispatch, AClaimEndsWithItsTouchEvenWhenTheListenerMissedTheEnd) {
+    struct Case {
+        const char* what;
+        std::function<void(Node*, EventListenerTouchOneByOne*)> leave, comeBack;
+    };
+    std::unique_ptr<Node> offStage;
+    const Case cases[] = {
+        {"listener disabled", [](Node*, EventListenerTouchOneByOne* l) { l->setEnabled(false); },
+         [](Node*, EventListenerTouchOneByOne* l) { l->setEnabled(true); }},
+        {"node off the stage", [&](Node* n, EventListenerTouchOneByOne*) { offStage = n->removeFromParent(); },
+         [&](Node*, EventListenerTouchOneByOne*) { layer->addChild(std::move(offStage)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* holder = layer->addChild(Node::create());
+        Recorder rec;
+        EventListenerTouchOneByOne* listener = rec.listenOn(holder);
+        down(10, 10);
+        c.leave(holder, listener);
+        up(10, 10);
+        c.comeBack(holder, listener);
+        rec.claim = false;
+        down(10, 10);  // the same id, not claimed this time
+        move(30, 10);
+        up(30, 10);
+        EXPECT_EQ(rec.events, (std::vector<std::string>{"began", "began"}));
+        holder->removeFromParent();
+    }
+}
+
+TEST_F(TouchDispatch, ATouchBeginningUnderTheIdOfOneInProgressCancelsThatOneFirst) {
+    Recorder rec;
+    rec.listenOn(layer);
+    down(10, 10);
+    move(40, 10);
+    rec.claim = false;
+    down(200, 200);  // the first touch's end never came
+    move(220, 200);
+    up(220, 200);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"began", "moved 30", "cancelled", "began"}));
 }

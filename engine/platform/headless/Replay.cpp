@@ -18,13 +18,18 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
-std::optional<float> parseNumber(std::string_view word) {
-    float value = 0;
+template <class Number = float>
+std::optional<Number> parseNumber(std::string_view word) {
+    Number value = 0;
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+// A decimal half frame (0.175 s, 1.025 s) may land a hair below the half in binary; this
+// keeps it a half, and is far above the rounding error of any time a replay can hold.
+constexpr double kHalfFrameGuard = 1e-9;
 
 ReplayCommand commandOf(ReplayCommand::Kind kind) {
     ReplayCommand command;
@@ -113,13 +118,14 @@ private:
         return command;
     }
 
+    // Seconds in double precision: a float is off by up to 0.015 frames at an hour.
     Result wait() const {
         if (words_.size() != 2) return usage("wait SECONDS");
-        auto seconds = parseNumber(words_[1]);
+        auto seconds = parseNumber<double>(words_[1]);
         if (!seconds || *seconds < 0 || *seconds * 60 > kMaxReplayFrames)
             return "SECONDS must be a number from 0 to " + std::to_string(kMaxReplayFrames / 60);
         ReplayCommand command = commandOf(ReplayCommand::Kind::Frames);
-        command.count = static_cast<int>(std::lround(*seconds * 60.0));
+        command.count = static_cast<int>(std::floor(*seconds * 60 + 0.5 + kHalfFrameGuard));
         return command;
     }
 

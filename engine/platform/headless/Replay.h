@@ -4,7 +4,8 @@
 //   down X Y | move X Y | up X Y | cancel X Y     one touch's events
 //   drag X1 Y1 X2 Y2 [STEPS]                     down, STEPS moves (default 10) ending at X2 Y2, up
 //   key NAME                                     press and release (back, escape, space, a…z)
-//   wait SECONDS | frames N                      let time pass at 60 frames a second
+//   wait SECONDS | frames N                      let time pass at 60 frames a second (SECONDS
+//                                                rounded to the nearest frame, a half up)
 //   host interstitial-closed true|false          the recording host's answer from now on
 //   host missing METHOD                          the host lacks METHOD from now on
 //   background | foreground                      the app's lifecycle notifications

@@ -228,3 +228,49 @@ TEST_F(Selection, MenuAndButtonsFollowTheLayout) {
         EXPECT_NEAR(backButton()->getScale(), scale, 1e-4) << frameNumber;
     }
 }
+
+TEST_F(Selection, APressThatStartsOffTheButtonsNeverPressesOneWhateverEarlierTouchesDid) {
+    // The earlier touch on the next button, with the same id as the later one: released,
+    // cancelled by the system, or never heard of again (its release was lost).
+    enum class Ends { Released, Cancelled, Lost };
+    struct Case {
+        const char* what;
+        int id;
+        Ends ends;
+        int pageAfterIt;
+    };
+    const Case cases[] = {
+        {"mouse, released", 0, Ends::Released, 3},
+        {"mouse, cancelled", 0, Ends::Cancelled, 2},
+        {"mouse, lost", 0, Ends::Lost, 2},
+        {"finger, released", 1, Ends::Released, 3},
+        {"finger, cancelled", 1, Ends::Cancelled, 2},
+        {"second finger, lost", 2, Ends::Lost, 2},
+    };
+    constexpr Vec2 kOffTheButtons{480, 560};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director().replaceScene(SelectionScene::createScene());
+        frames();
+        turnTo(2);
+        runtime().touchBegan(kNext, c.id);
+        frames();
+        if (c.ends == Ends::Released) runtime().touchEnded(kNext, c.id);
+        if (c.ends == Ends::Cancelled) runtime().touchCancelled(kNext, c.id);
+        frames(kSlideFrames);
+        ASSERT_EQ(pageInMiddle(), c.pageAfterIt);
+        ASSERT_FALSE(thumbnail(c.pageAfterIt)->getBoundingBox().containsPoint(kOffTheButtons));
+        trace_.clear();
+
+        runtime().touchBegan(kOffTheButtons, c.id);
+        frames();
+        for (float f : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            runtime().touchMoved(kOffTheButtons + (kBack - kOffTheButtons) * f, c.id);
+            frames();
+        }
+        runtime().touchEnded(kBack, c.id);
+        frames(kSlideFrames);
+        EXPECT_EQ(pageInMiddle(), c.pageAfterIt);
+        EXPECT_EQ(traceWithPrefix("transition"), 0u);
+    }
+}
