@@ -97,9 +97,9 @@ void kitchenScene::addCupboard() {
 bool kitchenScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     pickDishes(point);
-    pickShampoo(point);
+    pickTool(shampoo, isShampooLocked, kHintSponge, isShampooPicked, point);
     returnToSelection(nextButton, point);  // its place leads away even while hidden
-    pickSponge(point);
+    pickTool(sponge, isSpongeLocked, kHintSink, isSpongePicked, point);
     turnWaterOn(point);
     turnWaterOff(point);
     return true;
@@ -116,18 +116,12 @@ void kitchenScene::pickDishes(Vec2 point) {
     }
 }
 
-void kitchenScene::pickShampoo(Vec2 point) {
-    if (!hits(shampoo, point) || isShampooLocked) return;
+// The bottle and the sponge answer once unlocked, each showing where it goes.
+void kitchenScene::pickTool(const Sprite* tool, bool locked, Vec2 hintPoint, bool& picked, Vec2 point) {
+    if (!hits(tool, point) || locked) return;
     playClick();
-    hintAt(kHintSponge);
-    isShampooPicked = true;
-}
-
-void kitchenScene::pickSponge(Vec2 point) {
-    if (!hits(sponge, point) || isSpongeLocked) return;
-    playClick();
-    hintAt(kHintSink);
-    isSpongePicked = true;
+    hintAt(hintPoint);
+    picked = true;
 }
 
 // Only a full foam lets the water run: the stream at once, water and ripples after a

@@ -35,8 +35,7 @@ private:
 
     // --- touch down, in order ---
     void pickDishes(engine::Vec2 point);
-    void pickShampoo(engine::Vec2 point);
-    void pickSponge(engine::Vec2 point);
+    void pickTool(const engine::Sprite* tool, bool locked, engine::Vec2 hintPoint, bool& picked, engine::Vec2 point);
     void turnWaterOn(engine::Vec2 point);
     void turnWaterOff(engine::Vec2 point);
 
