@@ -3,6 +3,7 @@
 #include "scenes/common/SceneLayer.h"
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/garden/Garden.h"
+#include "scenes/rooms/kitchen/kitchenScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr RoomExit kBackToSelectionOnceShown{true, ExitFeedback::Click, "Selecti
 constexpr RoomEntry kRooms[] = {
     {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelectionOnceShown},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
-    {"kitchenScene", build<PlaceholderRoom>, 3, "Selection scene/3.png", kBackToSelection},
+    {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
     {"washRoomScene", build<PlaceholderRoom>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
     {"laundaryScene", build<PlaceholderRoom>, 5, "Selection scene/5.png",
      {true, ExitFeedback::Sparkle, "HangingScene"}},
