@@ -14,11 +14,24 @@
 
 namespace {
 
-// The built pack beside the binary, else where the build put it.
-std::string defaultAssetRoot(const char* argv0) {
+namespace fs = std::filesystem;
+
+// The folder of the running binary, also when it was started through PATH or a link.
+fs::path binaryFolder(const char* argv0) {
     std::error_code ec;
-    const auto beside = (std::filesystem::absolute(argv0, ec).parent_path() / "assets").lexically_normal();
-    if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
+    fs::path binary = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) binary = fs::absolute(argv0, ec);
+    return binary.parent_path();
+}
+
+// The built pack beside the binary, else the installed pack where an install puts it
+// relative to the binary, else where the build put it.
+std::string defaultAssetRoot(const char* argv0) {
+    const fs::path folder = binaryFolder(argv0);
+    for (const fs::path& candidate : {folder / "assets", folder / TIDY_ASSETS_FROM_BINDIR}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
     return TIDY_DEFAULT_ASSET_DIR;
 }
 
