@@ -4,6 +4,8 @@
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/garden/Garden.h"
 #include "scenes/rooms/kitchen/kitchenScene.h"
+#include "scenes/rooms/laundry/HangingScene.h"
+#include "scenes/rooms/laundry/laundaryScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 
 namespace {
@@ -21,9 +23,9 @@ constexpr RoomEntry kRooms[] = {
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
     {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
     {"washRoomScene", build<PlaceholderRoom>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
-    {"laundaryScene", build<PlaceholderRoom>, 5, "Selection scene/5.png",
+    {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png",
      {true, ExitFeedback::Sparkle, "HangingScene"}},
-    {"HangingScene", build<PlaceholderRoom>, 6, "Selection scene/6.png",
+    {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",
      {false, ExitFeedback::Sparkle, "SelectionScene"}},
     {"TvLoungeScene", build<PlaceholderRoom>, 7, "Selection scene/7.png", kBackToSelection},
 };

@@ -2,6 +2,7 @@
 #include "BedroomAssetPaths.h"
 #include "FrontendAssetPaths.h"
 #include "KitchenAssetPaths.h"
+#include "LaundryAssetPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -154,6 +155,8 @@ TEST_P(PackPicture, DecodesAtTheLayoutSize) {
 INSTANTIATE_TEST_SUITE_P(Pack, PackPicture, testing::ValuesIn(kPictures), nameOf<PictureAsset>);
 INSTANTIATE_TEST_SUITE_P(Bedroom, PackPicture, testing::ValuesIn(kBedroomPictures), nameOf<PictureAsset>);
 INSTANTIATE_TEST_SUITE_P(Kitchen, PackPicture, testing::ValuesIn(kKitchenPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Laundry, PackPicture, testing::ValuesIn(kLaundryPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Hanging, PackPicture, testing::ValuesIn(kHangingPictures), nameOf<PictureAsset>);
 
 // The main menu lays the girl's closed eyes over her open ones to blink; the positions are
 // picture centres in the 960 x 640 menu, y up.

@@ -81,5 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Files, Replay,
                          ::testing::Values(ReplayCase{"main_menu", "MainScene"}, ReplayCase{"menu_to_room", "MainScene"},
                                            ReplayCase{"bedroom", "BedRoomScene"},
                                            ReplayCase{"garden", "Garden"},
-                                           ReplayCase{"kitchen", "kitchenScene"}),
+                                           ReplayCase{"kitchen", "kitchenScene"},
+                                           ReplayCase{"laundry", "laundaryScene"}),
                          [](const auto& info) { return std::string(info.param.name); });
