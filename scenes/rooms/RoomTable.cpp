@@ -4,6 +4,7 @@
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/garden/Garden.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
+#include "scenes/rooms/tvlounge/TvLoungeScene.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr RoomEntry kRooms[] = {
      {true, ExitFeedback::Sparkle, "HangingScene"}},
     {"HangingScene", build<PlaceholderRoom>, 6, "Selection scene/6.png",
      {false, ExitFeedback::Sparkle, "SelectionScene"}},
-    {"TvLoungeScene", build<PlaceholderRoom>, 7, "Selection scene/7.png", kBackToSelection},
+    {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection},
 };
 
 }  // namespace
