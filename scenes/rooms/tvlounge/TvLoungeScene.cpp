@@ -291,8 +291,8 @@ void TvLoungeScene::placeVase() {
 }
 
 void TvLoungeScene::clean(const Cleaning& cleaning, Vec2 point) {
-    const Sprite* tool = this->*cleaning.tool;
-    (this->*cleaning.tool)->setPosition(point);
+    Sprite* tool = this->*cleaning.tool;
+    tool->setPosition(point);
     for (Sprite* dirt : this->*cleaning.dirt)
         if (hits(tool, dirt->getPosition())) rub(dirt, cleaning);
 }
