@@ -7,6 +7,7 @@
 #include "scenes/rooms/laundry/HangingScene.h"
 #include "scenes/rooms/laundry/laundaryScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
+#include "scenes/rooms/tvlounge/TvLoungeScene.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr RoomEntry kRooms[] = {
      {true, ExitFeedback::Sparkle, "HangingScene"}},
     {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",
      {false, ExitFeedback::Sparkle, "SelectionScene"}},
-    {"TvLoungeScene", build<PlaceholderRoom>, 7, "Selection scene/7.png", kBackToSelection},
+    {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection},
 };
 
 }  // namespace

@@ -82,5 +82,6 @@ INSTANTIATE_TEST_SUITE_P(Files, Replay,
                                            ReplayCase{"bedroom", "BedRoomScene"},
                                            ReplayCase{"garden", "Garden"},
                                            ReplayCase{"kitchen", "kitchenScene"},
-                                           ReplayCase{"laundry", "laundaryScene"}),
+                                           ReplayCase{"laundry", "laundaryScene"},
+                                           ReplayCase{"tvlounge", "TvLoungeScene"}),
                          [](const auto& info) { return std::string(info.param.name); });

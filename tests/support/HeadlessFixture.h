@@ -40,6 +40,10 @@ protected:
     void up(float x, float y) { runtime_->touchEnded({x, y}); frames(); }
     void cancel(float x, float y) { runtime_->touchCancelled({x, y}); frames(); }
     void tap(float x, float y) { down(x, y); up(x, y); }
+    void down(engine::Vec2 p) { down(p.x, p.y); }
+    void move(engine::Vec2 p) { move(p.x, p.y); }
+    void up(engine::Vec2 p) { up(p.x, p.y); }
+    void tap(engine::Vec2 p) { tap(p.x, p.y); }
 
     // Trace lines without their frame number.
     std::vector<std::string> traceEvents() const {
