@@ -9,6 +9,10 @@ namespace engine {
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     std::shared_ptr<Texture> texture;
+    if (const std::string problem = assetPathProblem(path); !problem.empty()) {
+        logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
+        return textures_.emplace(path, texture).first->second;
+    }
     auto decoded = decodeImageFile(assetPath(path));
     if (auto* error = std::get_if<ImageError>(&decoded))
         logError("cannot load image \"%s\": %s", path.c_str(), error->reason.c_str());

@@ -3,6 +3,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -96,4 +98,55 @@ TEST(Binary, AMissingHostMethodIsSkippedSilently) {
     const BinaryRun r = runReplay("host missing showAddBanner\nframes 1\n", "--scene SelectionScene");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(linesWith(r, "host showAddBanner").empty());
+}
+
+TEST(Binary, ReplayFilesThatAreNoTextFileOrTooLongAreRefusedUnread) {
+    const std::string big = testTempPath("big.replay");
+    std::ofstream(big) << "frames 1\n" << std::string(17 * 1024 * 1024, '#') << "\n";
+    const std::string cases[] = {testing::TempDir(), "/dev/zero", big};
+    for (const std::string& path : cases) {
+        const BinaryRun r = runBinary("--headless --trace --replay '" + path + "'");
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_NE(r.err.find(path + ": cannot read the replay file: "), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << path;
+    }
+    std::remove(big.c_str());
+}
+
+TEST(Binary, CoordinatesFarOutsideTheScreenAreABadLine) {
+    const BinaryRun r = runReplay("down 10 10\nmove 3.4e38 3.4e38\nup 10 10\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("script.replay:2: coordinates must be numbers from -100000 to 100000"), std::string::npos)
+        << r.err;
+}
+
+TEST(Binary, ControlCharactersInNamesNeverStartALineOfTheirOwn) {
+    const std::string forged = "x\n0 scene Garden\ny";
+    const BinaryRun scene = runBinary("--headless --scene '" + forged + "'");
+    EXPECT_EQ(scene.status, 2);
+    EXPECT_NE(scene.err.find("unknown scene 'x\\n0 scene Garden\\ny'"), std::string::npos) << scene.err;
+    const BinaryRun replay = runBinary("--headless --replay '" + testTempPath(forged) + "'");
+    EXPECT_EQ(replay.status, 2);
+    EXPECT_EQ(replay.err.find("\n0 scene"), std::string::npos) << replay.err;
+    EXPECT_EQ(std::count(replay.err.begin(), replay.err.end(), '\n'), 1) << replay.err;
+}
+
+TEST(Binary, PictureAndSoundErrorsBothNameThePathInsideThePack) {
+    const std::string emptyPack = testTempPath("empty pack");
+    std::filesystem::create_directories(emptyPack);
+    const BinaryRun r = runReplay("frames 1\n", "--scene MainScene --assets '" + emptyPack + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto errors = linesWith(r, " error ");
+    ASSERT_FALSE(linesWith(r, "error cannot load image \"Main menu/").empty());
+    ASSERT_FALSE(linesWith(r, "error cannot load music \"sound/").empty());
+    for (const std::string& line : errors) EXPECT_EQ(line.find(emptyPack), std::string::npos) << line;
+}
+
+TEST(Binary, ABackgroundedGameTakesNoTouchesOrKeys) {
+    // The play button and the back key, both pressed while the game is away.
+    const BinaryRun r = runReplay("frames 3\nbackground\ndown 334 259\nup 334 259\nkey back\nforeground\nframes 90\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(linesWith(r, "log You pressed back button").empty());
+    EXPECT_TRUE(linesWith(r, " transition ").empty());
+    EXPECT_TRUE(linesWith(r, " sound ").empty());
 }
