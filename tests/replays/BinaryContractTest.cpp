@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -149,4 +151,50 @@ TEST(Binary, ABackgroundedGameTakesNoTouchesOrKeys) {
     EXPECT_TRUE(linesWith(r, "log You pressed back button").empty());
     EXPECT_TRUE(linesWith(r, " transition ").empty());
     EXPECT_TRUE(linesWith(r, " sound ").empty());
+}
+
+namespace {
+
+// The built pack as links, but for the given files: left out, or replaced by bytes.
+std::string packWithout(const std::map<std::string, std::optional<std::string>>& changed) {
+    namespace fs = std::filesystem;
+    const fs::path root = testTempPath("pack");
+    fs::remove_all(root);
+    for (const auto& file : fs::recursive_directory_iterator(TIDY_ASSET_DIR)) {
+        if (!file.is_regular_file()) continue;
+        const fs::path path = fs::relative(file.path(), TIDY_ASSET_DIR);
+        fs::create_directories((root / path).parent_path());
+        const auto found = changed.find(path.generic_string());
+        if (found == changed.end())
+            fs::create_symlink(file.path(), root / path);
+        else if (found->second)
+            std::ofstream(root / path, std::ios::binary) << *found->second;
+    }
+    return root.string();
+}
+
+}  // namespace
+
+TEST(Binary, AMissingPlayButtonIsAPlaceholderThatStillStartsTheGame) {
+    const std::string pack = packWithout({{"Main menu/play-button.png", std::nullopt}});
+    const BinaryRun r = runReplay("frames 3\ndump\ndown 334 259\nup 334 259\nframes 120\n",
+                                  "--scene MainScene --assets '" + pack + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto errors = linesWith(r, " error ");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "0 error asset pack: \"Main menu/play-button.png\" is missing");
+    const auto button = linesWith(r, " node playButton ");
+    ASSERT_EQ(button.size(), 1u);
+    EXPECT_EQ(button[0].find(" w=0 "), std::string::npos) << button[0];
+    EXPECT_EQ(linesWith(r, " scene LoadingScene").size(), 1u);
+}
+
+TEST(Binary, ADamagedGardenBackdropKeepsItsListedSize) {
+    const std::string pack = packWithout({{"Garden/bg.png", std::string("not a picture")}});
+    const BinaryRun r = runReplay("frames 2\ndump\n", "--scene Garden --assets '" + pack + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto errors = linesWith(r, " error ");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Garden/bg.png\" is damaged"), std::string::npos) << errors[0];
+    EXPECT_FALSE(linesWith(r, " w=1920 h=640 ").empty());
 }
