@@ -3,6 +3,7 @@
 #include "app/HeadlessMain.h"
 #include "app/WindowMain.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "scenes/SceneRegistry.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = parseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
-        std::fprintf(stderr, "tidyhouse: %s\n%s", error->message.c_str(), commandLineUsage());
+        std::fprintf(stderr, "tidyhouse: %s\n%s", engine::escapeControlCharacters(error->message).c_str(),
+                     commandLineUsage());
         return 2;
     }
     const auto& options = std::get<CommandLineOptions>(parsed);
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.scene.empty() && !isSceneName(options.scene)) {
-        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s", options.scene.c_str(), commandLineUsage());
+        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s", engine::escapeControlCharacters(options.scene).c_str(),
+                     commandLineUsage());
         return 2;
     }
     engine::setAssetRoot(options.assets.empty() ? defaultAssetRoot(argv[0]) : options.assets);
