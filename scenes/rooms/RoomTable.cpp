@@ -4,6 +4,7 @@
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/garden/Garden.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
+#include "scenes/rooms/washroom/washRoomScene.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr RoomEntry kRooms[] = {
     {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelectionOnceShown},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
     {"kitchenScene", build<PlaceholderRoom>, 3, "Selection scene/3.png", kBackToSelection},
-    {"washRoomScene", build<PlaceholderRoom>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
+    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
     {"laundaryScene", build<PlaceholderRoom>, 5, "Selection scene/5.png",
      {true, ExitFeedback::Sparkle, "HangingScene"}},
     {"HangingScene", build<PlaceholderRoom>, 6, "Selection scene/6.png",
