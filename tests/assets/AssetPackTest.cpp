@@ -1,6 +1,7 @@
 // Every file the game loads is in the built pack and decodes the way the game loads it.
 #include "BedroomAssetPaths.h"
 #include "FrontendAssetPaths.h"
+#include "WashroomAssetPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -152,6 +153,7 @@ TEST_P(PackPicture, DecodesAtTheLayoutSize) {
 }
 INSTANTIATE_TEST_SUITE_P(Pack, PackPicture, testing::ValuesIn(kPictures), nameOf<PictureAsset>);
 INSTANTIATE_TEST_SUITE_P(Bedroom, PackPicture, testing::ValuesIn(kBedroomPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Washroom, PackPicture, testing::ValuesIn(kWashroomPictures), nameOf<PictureAsset>);
 
 // The main menu lays the girl's closed eyes over her open ones to blink; the positions are
 // picture centres in the 960 x 640 menu, y up.
