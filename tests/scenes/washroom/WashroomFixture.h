@@ -7,14 +7,12 @@
 #include "scenes/rooms/washroom/WashRoomTables.h"
 #include "support/SceneFixture.h"
 
-#include <cmath>
 #include <string>
 
 class WashroomFixture : public SceneFixture {
 protected:
     static constexpr const char* kClick = "sound sound/btnclick.wav";
     static constexpr const char* kSparkle = "sound sound/sparkle.wav";
-    static constexpr int kFramesPerSecond = 60;
     static constexpr int kMovesToClean = 25;  // from full opacity, 10 off a move
 
     // Touch points on the controls and the tool bar.
@@ -29,20 +27,6 @@ protected:
         frames();
     }
 
-    using SceneFixture::down;
-    using SceneFixture::move;
-    using SceneFixture::tap;
-    using SceneFixture::up;
-    void down(engine::Vec2 p) { down(p.x, p.y); }
-    void move(engine::Vec2 p) { move(p.x, p.y); }
-    void up(engine::Vec2 p) { up(p.x, p.y); }
-    void tap(engine::Vec2 p) { SceneFixture::tap(p.x, p.y); }
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        down(from);
-        move(to);
-        up(to);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * kFramesPerSecond))); }
     void rub(engine::Vec2 p, int times) {
         for (int i = 0; i < times; ++i) move(p);
     }
