@@ -194,6 +194,16 @@ TEST_F(WashroomTools, TheShowerButtonIsSilentAndTheShowerSpraysWhileHeld) {
     EXPECT_FALSE(sprite("shower")->isVisible());
 }
 
+TEST_F(WashroomTools, ACancelledTouchKeepsTheShowerOutAndSpraying) {
+    reachTheShower();
+    holdShower();
+    move(kEmptyWall);
+    cancel(kEmptyWall);
+    EXPECT_TRUE(sprite("shower")->isVisible());
+    EXPECT_TRUE(particles("showerSpray")->isActive());
+    EXPECT_EQ(at("shower"), kEmptyWall);
+}
+
 TEST_F(WashroomTools, TheThirdCrackShowsTheNextButtonAndTheLastTwoDoNotShowItAgain) {
     reachTheShower();
     holdShower();
@@ -220,8 +230,8 @@ TEST_F(WashroomTools, AShowerLeftOverTheToiletWashesTheGermsDuringLaterMovesOfAn
     up(kOverTheGerms);
     EXPECT_FALSE(sprite("shower")->isVisible());
     EXPECT_EQ(sprite("germs[0]")->getOpacity(), 155);
-    down(kEmptyWall);  // holding nothing
-    rub(kEmptyWall, kMovesToClean - 10);
+    down(at("broom"));  // the broom, hidden where it was put down
+    rub({300, 300}, kMovesToClean - 10);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(sprite(entry("germs", i))->isVisible()) << i;
     EXPECT_FALSE(sprite("nextButton")->isVisible());  // they count for nothing
 }
