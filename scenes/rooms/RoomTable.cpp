@@ -8,6 +8,7 @@
 #include "scenes/rooms/laundry/laundaryScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
 #include "scenes/rooms/tvlounge/TvLoungeScene.h"
+#include "scenes/rooms/washroom/washRoomScene.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr RoomEntry kRooms[] = {
     {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelectionOnceShown},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
     {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
-    {"washRoomScene", build<PlaceholderRoom>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
+    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
     {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png",
      {true, ExitFeedback::Sparkle, "HangingScene"}},
     {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",

@@ -4,6 +4,7 @@
 #include "KitchenAssetPaths.h"
 #include "LaundryAssetPaths.h"
 #include "TvLoungeAssetPaths.h"
+#include "WashroomAssetPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -159,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, PackPicture, testing::ValuesIn(kKitchenPicture
 INSTANTIATE_TEST_SUITE_P(Laundry, PackPicture, testing::ValuesIn(kLaundryPictures), nameOf<PictureAsset>);
 INSTANTIATE_TEST_SUITE_P(Hanging, PackPicture, testing::ValuesIn(kHangingPictures), nameOf<PictureAsset>);
 INSTANTIATE_TEST_SUITE_P(TvLounge, PackPicture, testing::ValuesIn(kTvLoungePictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Washroom, PackPicture, testing::ValuesIn(kWashroomPictures), nameOf<PictureAsset>);
 
 // The main menu lays the girl's closed eyes over her open ones to blink; the positions are
 // picture centres in the 960 x 640 menu, y up.

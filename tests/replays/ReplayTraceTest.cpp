@@ -83,5 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Files, Replay,
                                            ReplayCase{"garden", "Garden"},
                                            ReplayCase{"kitchen", "kitchenScene"},
                                            ReplayCase{"laundry", "laundaryScene"},
-                                           ReplayCase{"tvlounge", "TvLoungeScene"}),
+                                           ReplayCase{"tvlounge", "TvLoungeScene"},
+                                           ReplayCase{"washroom", "washRoomScene"}),
                          [](const auto& info) { return std::string(info.param.name); });
