@@ -1,4 +1,4 @@
-// Pictures by asset path, decoded once. A picture that cannot be loaded logs one error
+// Pictures by asset path, decoded once while something uses them. A picture that cannot be loaded logs one error
 // naming the path and the reason, and yields no texture (the sprite stays empty).
 #pragma once
 
@@ -14,6 +14,9 @@ class TextureCache {
 public:
     std::shared_ptr<Texture> addImage(const std::string& assetPath);
     void removeAll() { textures_.clear(); }
+    // Drops the pictures nothing but the cache holds (no live node uses them); failed
+    // paths stay, so they are still reported only once.
+    void removeUnused();
     size_t size() const { return textures_.size(); }
 
 private:
