@@ -77,7 +77,7 @@ int runHeadless(const CommandLineOptions& options) {
     auto host = std::make_unique<RecordingHostBridge>();
     RecordingHostBridge& recording = *host;
     setHostBridge(std::move(host));
-    AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Dummy));
+    AudioEngine::instance().setBackend(createSilentAudioBackend());
 
     int status = 0;
     {

@@ -1,5 +1,6 @@
-// Runs the game headless: the virtual clock, the recording host, the dummy audio
-// driver, an optional replay and an optional trace on stdout. Returns the exit status.
+// Runs the game headless: the virtual clock, the recording host, the silent audio
+// backend (no audio device is opened), an optional replay and an optional trace on
+// stdout. Returns the exit status.
 #pragma once
 
 #include "app/CommandLine.h"

@@ -10,12 +10,18 @@ namespace {
 // Reference: a ratio shown for comparison, with no goal attached.
 enum class GoalKind { RatioAtMost, SecondsAtMost, RateAtLeast, Reference };
 
+// CPU time for work on this thread; wall-clock time where waiting is the cost (start-up
+// and shut-down wait on SDL's threads); a counter where the figure is no time at all.
+enum class Measure { CpuTime, RealTime, Counter };
+
 struct Goal {
     const char* label;
     GoalKind kind;
     const char* benchmark;
     const char* baseline;  // the denominator of a ratio
     double limit = 0;
+    Measure measure = Measure::CpuTime;
+    const char* counter = nullptr;
 };
 
 constexpr Goal kGoals[] = {
@@ -24,7 +30,35 @@ constexpr Goal kGoals[] = {
     {"engine / SDL rotated copy, rotated", GoalKind::Reference, "BM_EngineDraw/rotated", "BM_RawSdlDraw/rotated_copyex"},
     {"one tick of 10,000 actions (s)", GoalKind::SecondsAtMost, "BM_ActionTick/10000", nullptr, 1e-3},
     {"headless frames per second", GoalKind::RateAtLeast, "BM_HeadlessFrames", nullptr, 20000},
+    {"window start / minimal SDL program", GoalKind::RatioAtMost, "BM_WindowStart/withExit:0/manual_time",
+     "BM_RawSdlWindowStart/withExit:0/manual_time", 1.15, Measure::RealTime},
+    {"the same, with the exit", GoalKind::Reference, "BM_WindowStart/withExit:1/manual_time",
+     "BM_RawSdlWindowStart/withExit:1/manual_time", 0, Measure::RealTime},
+    {"headless start / without audio", GoalKind::RatioAtMost, "BM_HeadlessStart/real_time",
+     "BM_HeadlessStartWithoutAudio/real_time", 1.2, Measure::RealTime},
+    {"selection build, pack / adaptive PNGs", GoalKind::RatioAtMost, "BM_SceneBuild/selection",
+     "BM_SceneBuild/selection_adaptive", 0.6},
+    {"garden build, pack / adaptive PNGs", GoalKind::RatioAtMost, "BM_SceneBuild/garden",
+     "BM_SceneBuild/garden_adaptive", 0.6},
+    {"bedroom build, pack / adaptive PNGs", GoalKind::RatioAtMost, "BM_SceneBuild/bedroom",
+     "BM_SceneBuild/bedroom_adaptive", 0.6},
+    {"PNG bytes, pack / adaptive", GoalKind::RatioAtMost, "BM_PackPictureBytes/pack/iterations:1",
+     "BM_PackPictureBytes/adaptive/iterations:1", 0.8, Measure::Counter, "bytes"},
+    {"RSS, every room / largest room", GoalKind::RatioAtMost, "BM_ResidentAfterVisit/every_room/iterations:1",
+     "BM_ResidentAfterVisit/largest_room/iterations:1", 1.1, Measure::Counter, "rss_MB"},
+    {"tear-down of 8,000 nodes (s)", GoalKind::SecondsAtMost, "BM_TearDown/nodes:8000", nullptr, 2e-3},
+    {"tear-down, 8,000 / 2,000 nodes", GoalKind::RatioAtMost, "BM_TearDown/nodes:8000", "BM_TearDown/nodes:2000",
+     4.4},
 };
+
+std::string suffix(const Goal& goal) {
+    switch (goal.measure) {
+        case Measure::CpuTime: return "#cpu";
+        case Measure::RealTime: return "#real";
+        case Measure::Counter: return std::string("#") + goal.counter;
+    }
+    return {};
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -47,11 +81,11 @@ std::string verdict(const Goal& goal, double seconds, double baseline) {
     const double figure = figureOf(goal, seconds, baseline);
     char line[160];
     if (goal.kind == GoalKind::Reference) {
-        std::snprintf(line, sizeof line, "  %-36s %11.4g   for reference\n", goal.label, figure);
+        std::snprintf(line, sizeof line, "  %-40s %11.4g   for reference\n", goal.label, figure);
     } else {
         const bool atLeast = goal.kind == GoalKind::RateAtLeast;
         const bool met = atLeast ? figure >= goal.limit : figure <= goal.limit;
-        std::snprintf(line, sizeof line, "  %-36s %11.4g   goal %s %-8g %s\n", goal.label, figure, atLeast ? ">=" : "<=",
+        std::snprintf(line, sizeof line, "  %-40s %11.4g   goal %s %-8g %s\n", goal.label, figure, atLeast ? ">=" : "<=",
                       goal.limit, met ? "met" : "MISSED");
     }
     return line;
@@ -59,27 +93,35 @@ std::string verdict(const Goal& goal, double seconds, double baseline) {
 
 std::string notMeasured(const Goal& goal) {
     char line[160];
-    std::snprintf(line, sizeof line, "  %-36s not measured in this run\n", goal.label);
+    std::snprintf(line, sizeof line, "  %-40s not measured in this run\n", goal.label);
     return line;
 }
 
 }  // namespace
 
+// Each run is kept under "NAME#cpu", "NAME#real" and "NAME#COUNTER".
 void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
-        const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        Timings& timings = timings_[run.run_name.str()];
-        if (run.run_type == Run::RT_Iteration)
-            timings.repetitions.push_back(seconds);
-        else if (run.aggregate_name == "median")
-            timings.median = seconds;
+        const double multiplier = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const std::string name = run.run_name.str();
+        record(name + "#cpu", run, run.GetAdjustedCPUTime() / multiplier);
+        record(name + "#real", run, run.GetAdjustedRealTime() / multiplier);
+        for (const auto& [counter, value] : run.counters) record(name + "#" + counter, run, value.value);
     }
 }
 
-double GoalReporter::secondsPerIteration(const std::string& name) const {
-    const auto it = timings_.find(name);
+void GoalReporter::record(const std::string& key, const Run& run, double value) {
+    Timings& timings = timings_[key];
+    if (run.run_type == Run::RT_Iteration)
+        timings.repetitions.push_back(value);
+    else if (run.aggregate_name == "median")
+        timings.median = value;
+}
+
+double GoalReporter::valueOf(const std::string& key) const {
+    const auto it = timings_.find(key);
     if (it == timings_.end()) return -1;
     if (it->second.median >= 0) return it->second.median;
     return it->second.repetitions.empty() ? -1 : median(it->second.repetitions);
@@ -87,10 +129,10 @@ double GoalReporter::secondsPerIteration(const std::string& name) const {
 
 void GoalReporter::Finalize() {
     std::ostream& out = GetOutputStream();
-    out << "\nGoals (from CPU time; the median of repeated runs):\n";
+    out << "\nGoals (from CPU time unless marked; the median of repeated runs):\n";
     for (const Goal& goal : kGoals) {
-        const double seconds = secondsPerIteration(goal.benchmark);
-        const double baseline = goal.baseline ? secondsPerIteration(goal.baseline) : 1;
+        const double seconds = valueOf(goal.benchmark + suffix(goal));
+        const double baseline = goal.baseline ? valueOf(goal.baseline + suffix(goal)) : 1;
         out << (seconds > 0 && baseline > 0 ? verdict(goal, seconds, baseline) : notMeasured(goal));
     }
 }

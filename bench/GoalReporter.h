@@ -1,6 +1,7 @@
 // The console report of Google Benchmark, followed by a summary of the engine's speed
-// goals: each goal's figure (a ratio, a time or a rate) from the measured CPU times, the
-// median where runs were repeated, and whether it was met.
+// goals: each goal's figure (a ratio, a time or a rate) from the measured CPU times (wall
+// clock or a counter where the goal says so), the median where runs were repeated, and
+// whether it was met.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,12 +21,13 @@ public:
 
 private:
     struct Timings {
-        std::vector<double> repetitions;  // CPU seconds per iteration
+        std::vector<double> repetitions;  // seconds per iteration, or a counter's value
         double median = -1;               // the median aggregate, when reported
     };
 
-    // CPU seconds per iteration of the named benchmark, or a negative value if it did not run.
-    double secondsPerIteration(const std::string& name) const;
+    void record(const std::string& key, const Run& run, double value);
+    // The median (or only) value under the key, or a negative value if it did not run.
+    double valueOf(const std::string& key) const;
 
     std::map<std::string, Timings> timings_;
 };

@@ -15,8 +15,8 @@ Action* ActionManager::addAction(Node* target, std::unique_ptr<Action> action) {
     Action* raw = action.get();
     raw->startWithTarget(target);
     target->actions_.push_back(std::move(action));
-    if (!target->registeredForActions_) {
-        target->registeredForActions_ = true;
+    if (target->actionTargetSlot_ == Node::kNotRegistered) {
+        target->actionTargetSlot_ = targets_.size();
         targets_.push_back(target);
     }
     return raw;
@@ -34,22 +34,23 @@ void ActionManager::removeAction(Node* target, Action* action) {
     if (!target) return;
     for (auto& slot : target->actions_)
         if (slot.get() == action) retire(slot);
-    if (!ticking_) compact();
+    if (!ticking_) tidy(target);
+    closeUpIfHalfEmpty();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
     for (auto& slot : target->actions_) retire(slot);
-    if (!ticking_) compact();
+    if (!ticking_) tidy(target);
+    closeUpIfHalfEmpty();
 }
 
 void ActionManager::removeTarget(Node* target) {
-    if (!target || !target->registeredForActions_) return;
+    if (!target || target->actionTargetSlot_ == Node::kNotRegistered) return;
     for (auto& slot : target->actions_) retire(slot);
     target->actions_.clear();
-    target->registeredForActions_ = false;
-    std::replace(targets_.begin(), targets_.end(), target, static_cast<Node*>(nullptr));
-    if (!ticking_) compact();
+    unregister(target);
+    closeUpIfHalfEmpty();
 }
 
 void ActionManager::removeAll() {
@@ -57,9 +58,10 @@ void ActionManager::removeAll() {
         if (target) {
             for (auto& slot : target->actions_) retire(slot);
             target->actions_.clear();
-            target->registeredForActions_ = false;
+            target->actionTargetSlot_ = Node::kNotRegistered;
         }
     targets_.clear();
+    emptySlots_ = 0;
 }
 
 void ActionManager::tick(float dt) {
@@ -83,17 +85,34 @@ void ActionManager::tick(float dt) {
     }
     ticking_ = false;
     retired_.clear();
-    compact();
+    for (size_t i = 0; i < targets_.size(); ++i)
+        if (targets_[i]) tidy(targets_[i]);
+    closeUpSlots();
 }
 
-void ActionManager::compact() {
-    std::erase_if(targets_, [](Node* target) {
-        if (!target) return true;
-        std::erase(target->actions_, nullptr);
-        if (!target->actions_.empty()) return false;
-        target->registeredForActions_ = false;
-        return true;
-    });
+void ActionManager::tidy(Node* target) {
+    std::erase(target->actions_, nullptr);
+    if (target->actions_.empty() && target->actionTargetSlot_ != Node::kNotRegistered) unregister(target);
+}
+
+void ActionManager::unregister(Node* target) {
+    targets_[target->actionTargetSlot_] = nullptr;
+    target->actionTargetSlot_ = Node::kNotRegistered;
+    ++emptySlots_;
+}
+
+// Outside a tick the list is closed up only once half of it is empty, which keeps the
+// destruction of a whole scene linear in its nodes.
+void ActionManager::closeUpIfHalfEmpty() {
+    if (!ticking_ && emptySlots_ * 2 > targets_.size()) closeUpSlots();
+}
+
+// Keeps the order the targets were registered in: actions step in that order.
+void ActionManager::closeUpSlots() {
+    if (emptySlots_ == 0) return;
+    std::erase(targets_, nullptr);
+    for (size_t i = 0; i < targets_.size(); ++i) targets_[i]->actionTargetSlot_ = i;
+    emptySlots_ = 0;
 }
 
 }  // namespace engine

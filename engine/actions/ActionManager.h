@@ -3,6 +3,10 @@
 // Actions are owned by their node. While a tick runs, call-backs may stop actions,
 // start new ones or destroy nodes: removed actions are parked until the tick is over,
 // and actions started during a tick take their first step in the next one.
+//
+// Each registered node knows its slot in the target list, so removing a node (it is
+// being destroyed) costs only its own actions: the slot is emptied, and the list is
+// closed up at the end of a tick, or sooner once half of it is empty.
 #pragma once
 
 #include <memory>
@@ -29,13 +33,18 @@ public:
 
     void tick(float dt);
 
-    size_t getNumberOfTargets() const { return targets_.size(); }
+    size_t getNumberOfTargets() const { return targets_.size() - emptySlots_; }
 
 private:
     void retire(std::unique_ptr<Action>& slot);
-    void compact();
+    // Drops the target's removed actions; a target left without any is unregistered.
+    void tidy(Node* target);
+    void unregister(Node* target);
+    void closeUpIfHalfEmpty();
+    void closeUpSlots();
 
     std::vector<Node*> targets_;
+    size_t emptySlots_ = 0;
     std::vector<std::unique_ptr<Action>> retired_;
     bool ticking_ = false;
 };

@@ -54,4 +54,8 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

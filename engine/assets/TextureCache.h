@@ -1,6 +1,7 @@
-// Pictures by asset path, decoded once. A picture that cannot be loaded logs one error
-// naming the path and the reason, and yields the pack manifest's placeholder of its
-// listed size, or no texture (the sprite stays empty) when the manifest lists none.
+// Pictures by asset path, decoded once while something uses them. A picture that cannot
+// be loaded logs one error naming the path and the reason, and yields the pack manifest's
+// placeholder of its listed size, or no texture (the sprite stays empty) when the manifest
+// lists none.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -15,6 +16,9 @@ class TextureCache {
 public:
     std::shared_ptr<Texture> addImage(const std::string& assetPath);
     void removeAll() { textures_.clear(); }
+    // Drops the pictures nothing but the cache holds (no live node uses them); failed
+    // paths stay, so they are still reported only once.
+    void removeUnused();
     size_t size() const { return textures_.size(); }
 
 private:

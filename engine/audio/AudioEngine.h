@@ -60,15 +60,15 @@ private:
     std::set<std::string> refusedPaths_;
 };
 
-// A backend that plays nothing (no audio device at all).
+// A backend that plays nothing (no audio device at all; what the headless runtime uses).
 std::unique_ptr<AudioBackend> createSilentAudioBackend();
 
 enum class AudioDevice { Real, Dummy };
 
 // SDL_mixer on the sound card (Real) or on SDL's dummy driver (Dummy: decodes and
-// mixes in real time but outputs nothing; what the headless runtime uses). When the
-// real device cannot be opened it falls back to the dummy driver with one warning, and
-// to the silent backend when even that fails.
+// mixes in real time but outputs nothing). When the device cannot be opened it logs one
+// warning and plays nothing (the silent backend); the driver is never switched, so a
+// machine without a sound card pays for one audio start only.
 std::unique_ptr<AudioBackend> createMixerAudioBackend(AudioDevice device);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/assets/MediaFileCheck.h"
 #include "engine/audio/EffectLevels.h"
 #include "engine/audio/PitchResampler.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SdlError.h"
 #include "engine/core/Log.h"
 
@@ -163,9 +164,23 @@ unsigned MixerAudioBackend::nextEffectId() {
     return lastEffectId_;
 }
 
+namespace {
+
+// Sound is off, with the audio subsystem kept started until the game ends.
+class IdleAudioBackend final : public SilentAudioBackend {
+public:
+    explicit IdleAudioBackend(std::unique_ptr<AudioSubsystem> subsystem) : subsystem_(std::move(subsystem)) {}
+
+private:
+    std::unique_ptr<AudioSubsystem> subsystem_;
+};
+
+}  // namespace
+
 std::unique_ptr<AudioBackend> createMixerAudioBackend(AudioDevice device) {
-    std::unique_ptr<MixerDevice> opened = MixerDevice::open(device);
-    if (!opened) return createSilentAudioBackend();
+    std::unique_ptr<AudioSubsystem> idle;
+    std::unique_ptr<MixerDevice> opened = MixerDevice::open(device, idle);
+    if (!opened) return std::make_unique<IdleAudioBackend>(std::move(idle));
     return std::make_unique<MixerAudioBackend>(std::move(opened));
 }
 

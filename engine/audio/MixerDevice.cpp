@@ -6,66 +6,65 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <optional>
-#include <string>
-
 namespace engine {
 namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;
+// Closing a device waits for about two buffers to play out (46 ms at 1024 frames), so
+// the buffers are kept small: 512 frames (12 ms) on the card, 256 on the dummy driver,
+// which outputs nothing and has no latency to care about.
+constexpr int kCardBufferFrames = 512;
+constexpr int kDummyBufferFrames = 256;
 
-// Opens the subsystem and the mixer on the driver SDL picks; on failure everything is
-// closed again and the reason is returned.
-std::optional<std::string> openOnCurrentDriver() {
-    SDL_ClearError();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return lastSdlError();
-    SDL_ClearError();
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-        std::string reason = lastSdlError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return reason;
-    }
-    return std::nullopt;
-}
-
-// Overrides SDL_AUDIODRIVER (hint or environment) for this one initialisation only, so
-// a later open of the real device asks for the sound card again.
-std::optional<std::string> openOnDummyDriver() {
+// The dummy driver is hinted for this one start only, so a later open of the real device
+// asks for the sound card again.
+std::unique_ptr<AudioSubsystem> startSubsystem(AudioDevice device, std::string& failure) {
+    if (device == AudioDevice::Real) return AudioSubsystem::start(failure);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    std::optional<std::string> failure = openOnCurrentDriver();
+    std::unique_ptr<AudioSubsystem> subsystem = AudioSubsystem::start(failure);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    return failure;
+    return subsystem;
 }
 
-// Returns whether a driver is open; logs the one warning when sound is off.
-bool openDriver(AudioDevice device) {
-    if (device == AudioDevice::Real) {
-        const std::optional<std::string> realFailure = openOnCurrentDriver();
-        if (!realFailure) return true;
-        const std::optional<std::string> dummyFailure = openOnDummyDriver();
-        if (dummyFailure) {
-            logWarning("sound is off: cannot open the audio device (%s) nor the dummy driver (%s)",
-                       realFailure->c_str(), dummyFailure->c_str());
-            return false;
-        }
-        logWarning("sound is off: cannot open the audio device: %s", realFailure->c_str());
-        return true;
-    }
-    const std::optional<std::string> failure = openOnDummyDriver();
-    if (failure) logWarning("sound is off: cannot open the dummy audio driver: %s", failure->c_str());
-    return !failure;
+bool openMixer(AudioDevice device, std::string& failure) {
+    SDL_ClearError();
+    const int bufferFrames = device == AudioDevice::Real ? kCardBufferFrames : kDummyBufferFrames;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, bufferFrames) == 0) return true;
+    failure = lastSdlError();
+    return false;
+}
+
+void warnSoundOff(AudioDevice device, const std::string& failure) {
+    if (device == AudioDevice::Real)
+        logWarning("sound is off: cannot open the audio device: %s", failure.c_str());
+    else
+        logWarning("sound is off: cannot open the dummy audio driver: %s", failure.c_str());
 }
 
 }  // namespace
 
-std::unique_ptr<MixerDevice> MixerDevice::open(AudioDevice device) {
-    if (!openDriver(device)) return nullptr;
-    return std::unique_ptr<MixerDevice>(new MixerDevice());
+std::unique_ptr<AudioSubsystem> AudioSubsystem::start(std::string& failure) {
+    SDL_ClearError();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = lastSdlError();
+        return nullptr;
+    }
+    return std::unique_ptr<AudioSubsystem>(new AudioSubsystem());
 }
 
-MixerDevice::MixerDevice() {
+AudioSubsystem::~AudioSubsystem() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+
+std::unique_ptr<MixerDevice> MixerDevice::open(AudioDevice device, std::unique_ptr<AudioSubsystem>& idle) {
+    std::string failure;
+    std::unique_ptr<AudioSubsystem> subsystem = startSubsystem(device, failure);
+    if (subsystem && openMixer(device, failure)) return std::unique_ptr<MixerDevice>(new MixerDevice(std::move(subsystem)));
+    warnSoundOff(device, failure);
+    idle = std::move(subsystem);
+    return nullptr;
+}
+
+MixerDevice::MixerDevice(std::unique_ptr<AudioSubsystem> subsystem) : subsystem_(std::move(subsystem)) {
     SDL_ClearError();
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         logWarning("MP3 sounds are off: %s", lastSdlError().c_str());
@@ -78,10 +77,10 @@ MixerDevice::MixerDevice() {
     format_ = {sampleFormat, static_cast<uint8_t>(channels), frequency};
 }
 
+// The subsystem member quits after the mixer has closed.
 MixerDevice::~MixerDevice() {
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace engine

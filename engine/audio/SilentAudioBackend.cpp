@@ -1,31 +1,34 @@
-#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/MediaFileCheck.h"
+#include "engine/core/Log.h"
 
 namespace engine {
-namespace {
 
-// Plays nothing; remembers what the music would be doing so callers see a consistent state.
-class SilentAudioBackend final : public AudioBackend {
-public:
-    void playMusic(const std::string&, bool) override { music_ = Music::Playing; }
-    void stopMusic() override { music_ = Music::Stopped; }
-    void pauseMusic() override {
-        if (music_ == Music::Playing) music_ = Music::Paused;
-    }
-    void resumeMusic() override {
-        if (music_ == Music::Paused) music_ = Music::Playing;
-    }
-    bool isMusicPlaying() const override { return music_ == Music::Playing; }
+void SilentAudioBackend::playMusic(const std::string& path, bool) {
+    checkFile(path, "music");
+    music_ = Music::Playing;
+}
 
-    unsigned playEffect(const std::string&, const EffectParams&) override { return 0; }
-    void stopEffect(unsigned) override {}
-    void stopAllEffects() override {}
+void SilentAudioBackend::pauseMusic() {
+    if (music_ == Music::Playing) music_ = Music::Paused;
+}
 
-private:
-    enum class Music { Stopped, Playing, Paused };
-    Music music_ = Music::Stopped;
-};
+void SilentAudioBackend::resumeMusic() {
+    if (music_ == Music::Paused) music_ = Music::Playing;
+}
 
-}  // namespace
+unsigned SilentAudioBackend::playEffect(const std::string& path, const EffectParams&) {
+    checkFile(path, "sound");
+    return 0;
+}
+
+void SilentAudioBackend::checkFile(const std::string& path, const char* what) {
+    if (!checked_.insert(path).second) return;
+    const std::string problem = soundFileProblem(path);
+    if (!problem.empty()) logError("cannot load %s \"%s\": %s", what, packRelativePath(path).c_str(), problem.c_str());
+}
 
 std::unique_ptr<AudioBackend> createSilentAudioBackend() { return std::make_unique<SilentAudioBackend>(); }
 

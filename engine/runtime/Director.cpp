@@ -90,6 +90,7 @@ void Director::applyPendingScene() {
     trace::event("transition", "none 0 " + next->getName());
     endRunning();
     enterRunning(std::move(next));
+    textureCache_.removeUnused();
 }
 
 void Director::finishTransition() {
@@ -106,6 +107,8 @@ void Director::finishTransition() {
         if (!running_->isRunning()) running_->onEnter();
         trace::event("scene", running_->getName());
     }
+    // The outgoing scene is gone: what only it used is decoded again if ever needed.
+    textureCache_.removeUnused();
 }
 
 void Director::dispatch(const InputEvent& event) {

@@ -4,7 +4,8 @@
 // A frame: a pending scene replaces the running one; queued input is delivered; the
 // scheduler ticks (interval timers, per-frame updates, then actions); the runtime then
 // draws. A replace therefore takes effect at the start of the next frame, and a second
-// request before then supersedes the first.
+// request before then supersedes the first. Once a replace is over (its transition
+// finished, if it had one), the texture cache drops the pictures no live node uses.
 #pragma once
 
 #include "engine/actions/ActionManager.h"

@@ -11,23 +11,40 @@ namespace engine {
 void EventDispatcher::addListener(std::unique_ptr<EventListener> listener, Node* node) {
     if (!listener || !node) return;
     listener->node_ = node;
+    listenersOfNode_[node].push_back(listener.get());
     listeners_.push_back(std::move(listener));
+}
+
+void EventDispatcher::markRemoved(EventListener& listener) {
+    if (listener.removed_) return;
+    listener.removed_ = true;
+    ++removedCount_;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     for (auto& l : listeners_)
-        if (l.get() == listener) l->removed_ = true;
+        if (l.get() == listener && !l->removed_) {
+            markRemoved(*l);
+            const auto ofNode = listenersOfNode_.find(l->node_);
+            std::erase(ofNode->second, listener);
+            if (ofNode->second.empty()) listenersOfNode_.erase(ofNode);
+        }
     compact();
 }
 
+// Only the node's own listeners are looked at; the list is closed up once half of it is
+// removed, so destroying a scene stays linear in its listeners.
 void EventDispatcher::removeListenersForNode(Node* node) {
-    for (auto& l : listeners_)
-        if (l->node_ == node) l->removed_ = true;
-    compact();
+    const auto ofNode = listenersOfNode_.find(node);
+    if (ofNode == listenersOfNode_.end()) return;
+    for (EventListener* listener : ofNode->second) markRemoved(*listener);
+    listenersOfNode_.erase(ofNode);
+    if (removedCount_ * 2 > listeners_.size()) compact();
 }
 
 void EventDispatcher::removeAll() {
-    for (auto& l : listeners_) l->removed_ = true;
+    for (auto& l : listeners_) markRemoved(*l);
+    listenersOfNode_.clear();
     touches_.clear();
     compact();
 }
@@ -41,8 +58,9 @@ void EventDispatcher::resetTouches() {
 void EventDispatcher::compact() {
     // A listener may be removed from inside one of its own call-backs: keep it until the
     // outermost dispatch is over.
-    if (dispatching_ > 0) return;
+    if (dispatching_ > 0 || removedCount_ == 0) return;
     std::erase_if(listeners_, [](const auto& l) { return l->removed_; });
+    removedCount_ = 0;
 }
 
 template <class L>

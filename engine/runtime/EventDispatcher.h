@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,9 +51,14 @@ private:
     void releaseClaims(int id);
     using KeyHandler = std::function<void(KeyCode, Event*)>;
     void deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler);
+    void markRemoved(EventListener& listener);
     void compact();
 
     std::vector<std::unique_ptr<EventListener>> listeners_;
+    // The live listeners of each node, so that a destroyed node's are found without a scan.
+    std::unordered_map<const Node*, std::vector<EventListener*>> listenersOfNode_;
+    // Listeners marked removed but still in listeners_.
+    size_t removedCount_ = 0;
     std::map<int, Touch> touches_;
     Node* priorityRoot_ = nullptr;
     int dispatching_ = 0;

@@ -183,7 +183,9 @@ private:
 
     // Owned by the node; stepped by the ActionManager.
     std::vector<std::unique_ptr<Action>> actions_;
-    bool registeredForActions_ = false;
+    // The node's place in the ActionManager's target list (kNotRegistered: none).
+    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
+    size_t actionTargetSlot_ = kNotRegistered;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "scenes/common/Pulse.h"
 #include "scenes/rooms/RoomTable.h"
 
+#include <cstdlib>
 #include <string>
 
 using namespace engine;
@@ -51,12 +52,32 @@ void SelectionScene::buildLayout() {
     background = addSprite("Selection scene/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     for (const RoomEntry& room : roomTable()) {
         const float x = visibleSize.width / 2 + (room.page == 1 ? 0 : kWaitingOffset);
-        Sprite* picture = addSprite(std::string(room.thumbnail), {x, kPagerY}, 0,
-                                    "roomThumbnails[" + std::to_string(room.page - 1) + "]");
+        Sprite* picture = addChild(Sprite::create());
+        picture->setPosition(x, kPagerY);
+        picture->setName("roomThumbnails[" + std::to_string(room.page - 1) + "]");
         picture->setScale(kThumbnailScale);
         roomThumbnails.push_back(picture);
     }
     currentPage = 1;
+    keepNearbyThumbnailsLoaded();
+}
+
+// Pictures are decoded for the page in the middle and the pages either side, the only
+// ones a slide can bring into view; a thumbnail further away is released once it is out
+// of view. A released thumbnail keeps its size, and so its place on the pager line.
+void SelectionScene::keepNearbyThumbnailsLoaded() {
+    const Rect screen(0, 0, visibleSize.width, visibleSize.height);
+    for (const RoomEntry& room : roomTable()) {
+        Sprite* picture = thumbnail(room.page);
+        if (std::abs(room.page - currentPage) <= 1) {
+            if (!picture->getTexture()) picture->setTexture(std::string(room.thumbnail));
+        } else if (picture->getTexture() && !picture->getBoundingBox().intersectsRect(screen)) {
+            const Rect size = picture->getTextureRect();
+            picture->setTexture(std::shared_ptr<Texture>());
+            picture->setTextureRect(size);
+        }
+    }
+    Director::getInstance()->getTextureCache().removeUnused();
 }
 
 // The menu at (0, 0) leaves the buttons' positions in design points.
@@ -98,6 +119,7 @@ void SelectionScene::nextPage() {
     slide(leaving, -leaving->getContentSize().width / 2);
     slide(thumbnail(page), visibleSize.width / 2);
     if (page == pageCount()) nextButton->setVisible(false);
+    keepNearbyThumbnailsLoaded();
 }
 
 void SelectionScene::previousPage() {
@@ -109,6 +131,7 @@ void SelectionScene::previousPage() {
     Sprite* leaving = thumbnail(page + 1);
     slide(leaving, visibleSize.width + leaving->getContentSize().width / 2);
     slide(thumbnail(page), visibleSize.width / 2);
+    keepNearbyThumbnailsLoaded();
 }
 
 // Also cancels a squash that is on its way to opening a room.

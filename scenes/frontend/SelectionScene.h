@@ -1,5 +1,6 @@
 // The room selection: a pager of the rooms' pictures with next and back buttons.
-// Touching the picture in the middle squashes it and opens its room.
+// Touching the picture in the middle squashes it and opens its room. Only the pictures of
+// the middle page and its neighbours are kept decoded.
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
@@ -27,6 +28,7 @@ private:
     void nextPage();
     void previousPage();
     void stopThumbnails();
+    void keepNearbyThumbnailsLoaded();
     // Moves a thumbnail to a point of the pager line with an elastic settle.
     void slide(engine::Sprite* picture, float x);
     engine::Sprite* thumbnail(int page) const { return roomThumbnails[page - 1]; }

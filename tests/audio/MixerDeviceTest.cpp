@@ -2,6 +2,7 @@
 
 #include "tests/audio/LogCapture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,14 +36,16 @@ private:
     std::optional<std::string> previousDriver_;
 };
 
-TEST_F(MixerDeviceTest, AFailingRealDeviceWarnsOnceAndFallsBackToTheDummyDriver) {
+TEST_F(MixerDeviceTest, AFailingRealDeviceWarnsOnceAndTurnsSoundOffWithoutTryingAnotherDriver) {
     const auto backend = engine::createMixerAudioBackend(AudioDevice::Real);
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_EQ(log_.lines()[0].kind, LogKind::Warning);
     EXPECT_EQ(log_.lines()[0].text.rfind("sound is off: ", 0), 0u) << log_.lines()[0].text;
     EXPECT_NE(log_.lines()[0].text.find("no-such-driver"), std::string::npos) << log_.lines()[0].text;
-    // The silent backend would return 0: the effect is mixed on the dummy driver.
-    EXPECT_NE(backend->playEffect(kToneWav, {}), 0u);
+    EXPECT_EQ(backend->playEffect(kToneWav, {}), 0u) << "nothing plays: no dummy driver was opened in its place";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    backend->playMusic(kToneWav, true);
+    EXPECT_TRUE(backend->isMusicPlaying()) << "the music state is kept while sound is off";
 }
 
 TEST_F(MixerDeviceTest, TheDummyDeviceIgnoresTheDriverSettingWithoutWarning) {
@@ -56,6 +59,13 @@ TEST_F(MixerDeviceTest, FallingBackLeavesTheDriverSettingForTheNextOpen) {
         engine::createMixerAudioBackend(device);
     }
     EXPECT_EQ(log_.count(LogKind::Warning), 2u);
+}
+
+TEST_F(MixerDeviceTest, TheAudioSubsystemIsQuitWhenTheBackendGoes) {
+    for (const AudioDevice device : {AudioDevice::Dummy, AudioDevice::Real}) {
+        engine::createMixerAudioBackend(device);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
 }
 
 }  // namespace

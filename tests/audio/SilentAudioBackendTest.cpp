@@ -1,10 +1,14 @@
 #include "engine/audio/AudioEngine.h"
 
+#include "tests/audio/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
+
+const std::string kToneWav = std::string(TIDY_TEST_DATA) + "/audio/tone.wav";
 
 using Step = std::function<void(engine::AudioBackend&)>;
 
@@ -35,6 +39,20 @@ TEST(SilentAudioBackend, KeepsTheMusicState) {
         for (const Step& step : c.steps) step(*backend);
         EXPECT_EQ(backend->isMusicPlaying(), c.playing);
     }
+}
+
+// As the mixer does: one error for each file that cannot be opened, none for a file that can.
+TEST(SilentAudioBackend, ReportsEachUnreadableFileOnce) {
+    LogCapture log;
+    const auto backend = engine::createSilentAudioBackend();
+    for (int round = 0; round < 2; ++round) {
+        backend->playEffect("/missing/pop.wav", {});
+        backend->playMusic("/missing/theme.mp3", true);
+        backend->playEffect(kToneWav, {});
+    }
+    ASSERT_EQ(log.count(engine::LogKind::Error), 2u);
+    EXPECT_EQ(log.lines()[0].text.rfind("cannot load sound \"/missing/pop.wav\": ", 0), 0u) << log.lines()[0].text;
+    EXPECT_EQ(log.lines()[1].text.rfind("cannot load music \"/missing/theme.mp3\": ", 0), 0u) << log.lines()[1].text;
 }
 
 TEST(SilentAudioBackend, EffectsPlayNothing) {

@@ -2,9 +2,12 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/runtime/Transition.h"
+#include "engine/scene/Sprite.h"
 #include "support/HeadlessFixture.h"
 
+#include <functional>
 #include <map>
 
 using namespace engine;
@@ -185,4 +188,38 @@ TEST_F(DirectorTest, TouchesAtPointsThatAreNotFiniteOrFarOutsideAreRefused) {
     director().queueInput({InputEvent::Type::TouchBegan, 0, {100000, -100000}});
     frames();
     EXPECT_EQ(counters["Game"].touches, 1);
+}
+
+// After a replace has finished, the cache keeps the pictures the new scene uses, the
+// shared one as the same texture, and drops those only the old scene used.
+TEST_F(DirectorTest, PicturesOnlyTheOldSceneUsedAreReleasedOnceTheReplaceIsOver) {
+    using Make = std::function<std::unique_ptr<Scene>(std::unique_ptr<Scene>)>;
+    const std::pair<const char*, Make> kinds[] = {
+        {"none", [](std::unique_ptr<Scene> s) { return s; }},
+        {"fade", [](std::unique_ptr<Scene> s) { return TransitionFade::create(0.5f, std::move(s)); }},
+        {"wipe", [](std::unique_ptr<Scene> s) { return TransitionProgressHorizontal::create(0.5f, std::move(s)); }},
+    };
+    setAssetRoot(TIDY_TEST_DATA);
+    auto withSprites = [](std::initializer_list<const char*> paths) {
+        auto scene = Scene::create();
+        for (const char* path : paths) scene->addChild(Sprite::create(path));
+        return scene;
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        director().reset();
+        director().runWithScene(withSprites({"demo/button.png", "particles/dot.png"}));
+        frames();
+        TextureCache& cache = director().getTextureCache();
+        const Texture* shared = cache.addImage("particles/dot.png").get();
+        director().replaceScene(make(withSprites({"particles/dot.png", "demo/golden.png"})));
+        frames();
+        if (director().isTransitionRunning()) {
+            EXPECT_EQ(cache.size(), 3u) << "both scenes are drawn";
+        }
+        frames(40);
+        ASSERT_FALSE(director().isTransitionRunning());
+        EXPECT_EQ(cache.size(), 2u);
+        EXPECT_EQ(cache.addImage("particles/dot.png").get(), shared);
+    }
 }

@@ -1,5 +1,7 @@
 #include "SvgRenderer.h"
 
+#include "PngWriter.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -51,9 +53,10 @@ std::string renderSvgToPng(const std::filesystem::path& svg, const std::filesyst
 
     std::error_code ignored;
     std::filesystem::create_directories(png.parent_path(), ignored);
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), png.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
-    return {};
+    cairo_surface_flush(surface.get());
+    const RgbaPicture picture = fromPremultipliedArgb(cairo_image_surface_get_data(surface.get()), pixelsWide,
+                                                      pixelsHigh, cairo_image_surface_get_stride(surface.get()));
+    return writePng(picture, packEncoding(), png);
 }
 
 }  // namespace pictures

@@ -274,3 +274,34 @@ TEST_F(Selection, APressThatStartsOffTheButtonsNeverPressesOneWhateverEarlierTou
         EXPECT_EQ(traceWithPrefix("transition"), 0u);
     }
 }
+
+// Only the middle page and its neighbours have their pictures, on entry and while paging
+// either way; a released thumbnail keeps its size and comes back when paging returns.
+TEST_F(Selection, OnlyTheMiddlePageAndItsNeighboursKeepTheirPictures) {
+    const int pages = static_cast<int>(roomTable().size());
+    auto expectLoadedAround = [&](int middle) {
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_EQ(thumbnail(page)->getTexture() != nullptr, std::abs(page - middle) <= 1)
+                << "page " << page << " with page " << middle << " in the middle";
+    };
+    expectLoadedAround(1);
+    for (int page = 2; page <= pages; ++page) {
+        press(kNext);
+        expectLoadedAround(page);
+    }
+    for (int page = pages - 1; page >= 1; --page) {
+        press(kBack);
+        expectLoadedAround(page);
+    }
+    for (int page = 1; page <= pages; ++page) EXPECT_EQ(thumbnail(page)->getContentSize().width, kThumbnailWidth) << page;
+}
+
+TEST_F(Selection, AThumbnailStoppedPartlyInViewKeepsItsPicture) {
+    tapAt(kNext);
+    frames(2);
+    tapAt(kNext);
+    frames(kSlideFrames);
+    ASSERT_EQ(pageInMiddle(), 3);
+    ASSERT_GT(thumbnail(1)->getBoundingBox().maxX(), 0) << "thumbnail 1 should still be partly in view";
+    EXPECT_NE(thumbnail(1)->getTexture(), nullptr);
+}

@@ -1,0 +1,46 @@
+// Building a scene, which is almost all decoding its pictures: the pack as written
+// against the same pictures with adaptive row filters; and the pack's size both ways.
+#include "bench/PackFiles.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/platform/headless/HeadlessRuntime.h"
+#include "engine/runtime/Director.h"
+#include "host/RecordingHostBridge.h"
+#include "scenes/SceneRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+void BM_SceneBuild(benchmark::State& state, const char* scene, bool adaptive) {
+    setAssetRoot(adaptive ? adaptivePackDirectory() : packDirectory());
+    HeadlessRuntime runtime;
+    setHostBridge(std::make_unique<RecordingHostBridge>());
+    TextureCache& cache = Director::getInstance()->getTextureCache();
+    for (auto _ : state) {
+        cache.removeAll();
+        benchmark::DoNotOptimize(createSceneByName(scene));
+    }
+    setHostBridge(nullptr);
+}
+
+void BM_PackPictureBytes(benchmark::State& state, bool adaptive) {
+    const std::string root = adaptive ? adaptivePackDirectory() : packDirectory();
+    double bytes = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(bytes = pictureBytes(root));
+    state.counters["bytes"] = bytes;
+}
+
+BENCHMARK_CAPTURE(BM_SceneBuild, selection, "SelectionScene", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, selection_adaptive, "SelectionScene", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, garden, "Garden", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, garden_adaptive, "Garden", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, bedroom, "BedRoomScene", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, bedroom_adaptive, "BedRoomScene", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PackPictureBytes, pack, false)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PackPictureBytes, adaptive, true)->Iterations(1);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,78 @@
+#include "bench/RoomVisit.h"
+
+#include "bench/PackFiles.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/platform/headless/HeadlessRuntime.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Transition.h"
+#include "host/RecordingHostBridge.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/rooms/RoomTable.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+constexpr int kFramesInRoom = 60;
+constexpr int kFramesBackInSelection = 90;
+
+void replaceAndSettle(HeadlessRuntime& runtime, std::unique_ptr<Scene> transition, int frames) {
+    Director::getInstance()->replaceScene(std::move(transition));
+    runtime.runFrames(frames);
+}
+
+double residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kilobytes = -1;
+    while (status >> key) {
+        if (key == "VmRSS:") status >> kilobytes;
+        status.ignore(256, '\n');
+    }
+    return kilobytes;
+}
+
+}  // namespace
+
+int visitAndPrintResidentKilobytes(const std::string& what) {
+    std::vector<std::string> rooms;
+    for (const RoomEntry& room : roomTable())
+        if (what == kEveryRoom || room.className == what) rooms.emplace_back(room.className);
+    if (rooms.empty()) return 2;
+    setAssetRoot(packDirectory());
+    auto host = std::make_unique<RecordingHostBridge>();
+    host->setInterstitialClosed(true);
+    setHostBridge(std::move(host));
+    {
+        HeadlessRuntime runtime;
+        Director::getInstance()->runWithScene(createSceneByName("SelectionScene"));
+        runtime.runFrames(kFramesBackInSelection);
+        for (const std::string& room : rooms) {
+            replaceAndSettle(runtime, TransitionProgressHorizontal::create(0.5f, createSceneByName(room)), kFramesInRoom);
+            replaceAndSettle(runtime, TransitionFade::create(1.0f, createSceneByName("SelectionScene")),
+                             kFramesBackInSelection);
+        }
+        std::printf("%.0f\n", residentKilobytes());
+    }
+    setHostBridge(nullptr);
+    return 0;
+}
+
+double residentKilobytesAfterVisit(const std::string& what) {
+    // Resolved here: popen runs the command through the shell.
+    const std::string command =
+        "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + kVisitOption + what;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return -1;
+    double kilobytes = -1;
+    if (std::fscanf(child, "%lf", &kilobytes) != 1) kilobytes = -1;
+    return pclose(child) == 0 ? kilobytes : -1;
+}
+
+}  // namespace bench

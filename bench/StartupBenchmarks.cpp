@@ -1,0 +1,121 @@
+// Start-up to the first frame: the game in a window on SDL's dummy video driver against a
+// minimal SDL program that decodes the same pictures and presents once, and the headless
+// run of one frame against the same run with no audio backend at all.
+#include "app/CommandLine.h"
+#include "app/HeadlessMain.h"
+#include "app/NativeEntry.h"
+#include "bench/PackFiles.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/headless/HeadlessRuntime.h"
+#include "engine/platform/sdl/WindowRuntime.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+#include "host/RecordingHostBridge.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The main menu's pictures, the ones the minimal program decodes.
+constexpr const char* kMenuFolder = "Main menu";
+
+void launchGame() {
+    setFirstSceneName("");
+    tidyhouseNativeInit(nullptr);
+    Application* app = Application::getInstance();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+// range(0): 0 times launch to the first frame on screen, 1 the whole run with its exit.
+void BM_WindowStart(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setAssetRoot(packDirectory());
+    const bool withExit = state.range(0) == 1;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        double seconds = 0;
+        {
+            WindowRuntime runtime;
+            AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
+            launchGame();
+            // No pacing wait after the frame: the figure ends when the frame is presented.
+            Director::getInstance()->setAnimationInterval(0);
+            runtime.runFrame();
+            seconds = secondsSince(start);
+            Director::getInstance()->reset();
+        }
+        AudioEngine::instance().setBackend(nullptr);
+        SDL_Quit();
+        state.SetIterationTime(withExit ? secondsSince(start) : seconds);
+    }
+}
+
+void BM_RawSdlWindowStart(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::vector<std::string> pictures = pictureFiles(packDirectory(), kMenuFolder);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 960, 640,
+                                              SDL_WINDOW_RESIZABLE);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+        std::vector<SDL_Texture*> textures;
+        for (const std::string& path : pictures) {
+            SDL_Surface* surface = IMG_Load(path.c_str());
+            textures.push_back(SDL_CreateTextureFromSurface(renderer, surface));
+            SDL_FreeSurface(surface);
+        }
+        SDL_RenderClear(renderer);
+        for (SDL_Texture* texture : textures) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        const double seconds = secondsSince(start);
+        for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        state.SetIterationTime(state.range(0) == 1 ? secondsSince(start) : seconds);
+    }
+}
+
+// What `tidyhouse --headless` does for one frame, audio included.
+void BM_HeadlessStart(benchmark::State& state) {
+    setAssetRoot(packDirectory());
+    CommandLineOptions options;
+    options.headless = true;
+    for (auto _ : state) benchmark::DoNotOptimize(runHeadless(options));
+}
+
+// The same run with no audio backend: the floor of the one above.
+void BM_HeadlessStartWithoutAudio(benchmark::State& state) {
+    setAssetRoot(packDirectory());
+    for (auto _ : state) {
+        setHostBridge(std::make_unique<RecordingHostBridge>());
+        {
+            HeadlessRuntime runtime;
+            launchGame();
+            runtime.runFrames(1);
+        }
+        setHostBridge(nullptr);
+    }
+}
+
+BENCHMARK(BM_WindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSdlWindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStart)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStartWithoutAudio)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
