@@ -92,7 +92,7 @@ const HostCase kHostCases[] = {
 
 TEST_F(JniHostBridgeTest, CallsEachPresentMethodAndSkipsMissingOnesSilently) {
     for (const HostCase& host : kHostCases) {
-        JniHostBridge bridge(JavaVmEnvironment::vm(), host.activityClass, host.baseClass);
+        JniHostBridge bridge(env_, host.activityClass, host.baseClass);
         for (const HostMethodInfo& info : kHostMethods) {
             SCOPED_TRACE(std::string(host.label) + ": " + std::string(info.name));
             log_.reset();
@@ -112,14 +112,14 @@ TEST_F(JniHostBridgeTest, CallsEachPresentMethodAndSkipsMissingOnesSilently) {
 }
 
 TEST_F(JniHostBridgeTest, DefaultClassPathsComeFromTheBuildSettings) {
-    JniHostBridge bridge(JavaVmEnvironment::vm());
+    JniHostBridge bridge(env_);
     bridge.showAddBanner();
     bridge.openURL(kStoreLink);
     EXPECT_EQ(log_.calls(), (std::vector<std::string>{"showAddBanner", std::string("openURL ") + kStoreLink}));
 }
 
 TEST_F(JniHostBridgeTest, InterstitialClosedAnswersWhatTheJavaSideSets) {
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const bool closed : {true, false, true}) {
         log_.setInterstitialClosed(closed);
         EXPECT_EQ(bridge.isInterstialClosed(), std::optional<bool>(closed));
@@ -134,7 +134,7 @@ TEST_F(JniHostBridgeTest, OpenUrlPassesTheLinkExactly) {
         "market://details?id=org.tidyhouse.game",
         "",
     };
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const std::string& link : links) {
         SCOPED_TRACE(link);
         log_.reset();
@@ -154,7 +154,7 @@ TEST_F(JniHostBridgeTest, OpenUrlRefusesLinksThatAreNotPlainAscii) {
         "https://example.org/\xff\xfe"s,          // not UTF-8 at all
         "https://example.org/a\0b"s,              // an embedded NUL would cut the link short
     };
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const std::string& link : links) {
         SCOPED_TRACE(testing::PrintToString(link));
         errors_.clear();
@@ -176,7 +176,7 @@ TEST_F(JniHostBridgeTest, JavaExceptionIsLoggedAndClearedAndTheBridgeGoesOn) {
         {false, "failed on purpose"},
         {true, "(undescribable exception)"},
     };
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const Failure& failure : failures) {
         for (const HostMethodInfo& info : kHostMethods) {
             const std::string name(info.name);
@@ -202,12 +202,12 @@ TEST_F(JniHostBridgeTest, JavaExceptionIsLoggedAndClearedAndTheBridgeGoesOn) {
 }
 
 TEST_F(JniHostBridgeTest, ExceptionLeftPendingByOtherCodeIsClearedBeforeTheCall) {
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     jclass error = env_->FindClass("java/lang/IllegalStateException");
     ASSERT_NE(error, nullptr);
     env_->ThrowNew(error, "left by someone else");
     env_->DeleteLocalRef(error);
 
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
     bridge.showAddBanner();
     expectNoPendingException();
     EXPECT_EQ(log_.calls(), std::vector<std::string>{"showAddBanner"});
@@ -216,7 +216,7 @@ TEST_F(JniHostBridgeTest, ExceptionLeftPendingByOtherCodeIsClearedBeforeTheCall)
 }
 
 TEST_F(JniHostBridgeTest, CallsWithoutAnAttachedThreadOrVmAreSkipped) {
-    JniHostBridge attached(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge attached(env_, kActivityClass, kBaseClass);
     JniHostBridge withoutVm(nullptr, kActivityClass, kBaseClass);
     std::vector<std::optional<bool>> answers;
     std::thread unattached([&] {
@@ -232,8 +232,8 @@ TEST_F(JniHostBridgeTest, CallsWithoutAnAttachedThreadOrVmAreSkipped) {
 TEST_F(JniHostBridgeTest, CallsLeaveNoLocalReferencesBehind) {
     // -Xcheck:jni reports a frame that holds more local references than it was given.
     ASSERT_EQ(env_->PushLocalFrame(8), JNI_OK);
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
-    JniHostBridge missingHost(JavaVmEnvironment::vm(), kMissingClass, kMissingClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
+    JniHostBridge missingHost(env_, kMissingClass, kMissingClass);
     for (int round = 0; round < 20; ++round) {
         for (const HostMethodInfo& info : kHostMethods) {
             invoke(bridge, info.method);
