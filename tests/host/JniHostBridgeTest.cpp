@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -229,18 +230,52 @@ TEST_F(JniHostBridgeTest, CallsWithoutAnAttachedThreadOrVmAreSkipped) {
     for (const std::optional<bool>& answer : answers) EXPECT_EQ(answer, std::nullopt);
 }
 
-TEST_F(JniHostBridgeTest, CallsLeaveNoLocalReferencesBehind) {
-    // -Xcheck:jni reports a frame that holds more local references than it was given.
-    ASSERT_EQ(env_->PushLocalFrame(8), JNI_OK);
+// The local references `call` leaves in its caller's frame. -Xcheck:jni reports a frame that
+// holds more local references than its capacity plus a slack of its own choosing; each
+// reference left behind brings that report one probe reference sooner.
+int localReferencesLeftBy(JNIEnv* env, const std::function<void()>& call) {
+    constexpr int kMaxProbes = 1000;
+    const auto probesUntilReport = [env](const std::function<void()>& first) {
+        EXPECT_EQ(env->PushLocalFrame(1), JNI_OK);
+        first();
+        EXPECT_EQ(JavaVmEnvironment::takeVmOutput(), "");
+        int probes = 0;
+        while (probes < kMaxProbes && JavaVmEnvironment::takeVmOutput().find("exceeds capacity") == std::string::npos) {
+            env->NewStringUTF("probe");
+            ++probes;
+        }
+        env->PopLocalFrame(nullptr);
+        return probes;
+    };
+    const int probesAlone = probesUntilReport([] {});
+    EXPECT_LT(probesAlone, kMaxProbes) << "-Xcheck:jni never reported the frame over capacity";
+    return probesAlone - probesUntilReport(call);
+}
+
+TEST_F(JniHostBridgeTest, TheLocalReferenceMeasureSeesASingleReferenceLeftBehind) {
+    EXPECT_EQ(localReferencesLeftBy(env_, [] {}), 0);
+    EXPECT_EQ(localReferencesLeftBy(env_, [this] { env_->NewStringUTF("left behind"); }), 1);
+    EXPECT_EQ(localReferencesLeftBy(env_, [this] {
+                  env_->NewStringUTF("left behind");
+                  env_->NewStringUTF("and another");
+              }),
+              2);
+}
+
+TEST_F(JniHostBridgeTest, NoCallLeavesALocalReferenceBehind) {
     JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     JniHostBridge missingHost(env_, kMissingClass, kMissingClass);
-    for (int round = 0; round < 20; ++round) {
-        for (const HostMethodInfo& info : kHostMethods) {
-            invoke(bridge, info.method);
-            invoke(missingHost, info.method);
+    for (const HostMethodInfo& info : kHostMethods) {
+        SCOPED_TRACE(std::string(info.name));
+        EXPECT_EQ(localReferencesLeftBy(env_, [&] { invoke(bridge, info.method); }), 0);
+        EXPECT_EQ(localReferencesLeftBy(env_, [&] { invoke(missingHost, info.method); }), 0);
+        for (const bool undescribable : {false, true}) {
+            log_.setFailingMethod(std::string(info.name), undescribable);
+            EXPECT_EQ(localReferencesLeftBy(env_, [&] { invoke(bridge, info.method); }), 0) << "throwing";
+            log_.setFailingMethod("");
         }
     }
-    env_->PopLocalFrame(nullptr);
+    EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6bel"); }), 0);
 }
 
 }  // namespace
