@@ -30,7 +30,7 @@ jint JNICALL keepVmOutput(FILE* stream, const char* format, va_list args) {
 
 void JavaVmEnvironment::SetUp() {
     std::array<JavaVMOption, 4> options{{
-        {const_cast<char*>("-Djava.class.path=" TIDY_TEST_HOST_JAR), nullptr},
+        {const_cast<char*>("-Djava.class.path=" TIDY_TEST_CLASS_PATH), nullptr},
         // Misuse of JNI, such as a call made while an exception is pending, is reported.
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // The VM leaves SIGINT, SIGTERM and SIGQUIT to the test runner.

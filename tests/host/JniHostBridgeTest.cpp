@@ -275,7 +275,7 @@ TEST_F(JniHostBridgeTest, NoCallLeavesALocalReferenceBehind) {
             log_.setFailingMethod("");
         }
     }
-    EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6bel"); }), 0);
+    EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6" "bel"); }), 0);
 }
 
 }  // namespace
