@@ -71,7 +71,15 @@ std::string utf8(JNIEnv* env, jstring text) {
     return copy;
 }
 
-void JNICALL nativeInit(JNIEnv* env, jclass) { tidyhouseNativeInit(env); }
+void JNICALL nativeInit(JNIEnv* env, jclass) {
+    const std::lock_guard lock(gameMutex);
+    // The game thread calls the host bridge, which the entry point replaces.
+    if (game) {
+        logError("init: the game is running; stop it first");
+        return;
+    }
+    tidyhouseNativeInit(env);
+}
 
 void JNICALL nativeStart(JNIEnv* env, jclass, jstring assetRoot, jint width, jint height) {
     const std::lock_guard lock(gameMutex);

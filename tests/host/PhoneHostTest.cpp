@@ -58,11 +58,7 @@ protected:
         env_->DeleteGlobalRef(logClass);
         log_->reset();
 
-        jstring library = env_->NewStringUTF(TIDY_GAME_LIBRARY);
-        jstring assets = env_->NewStringUTF(TIDY_ASSET_DIR);
-        callActivity("onCreate", "(Ljava/lang/String;Ljava/lang/String;II)V", library, assets, kViewWidth, kViewHeight);
-        env_->DeleteLocalRef(library);
-        env_->DeleteLocalRef(assets);
+        create();
     }
 
     void TearDown() override {
@@ -81,6 +77,14 @@ protected:
         capturing_ = false;
         platformLog_ = testing::internal::GetCapturedStderr();
         return platformLog_;
+    }
+
+    void create() {
+        jstring library = env_->NewStringUTF(TIDY_GAME_LIBRARY);
+        jstring assets = env_->NewStringUTF(TIDY_ASSET_DIR);
+        callActivity("onCreate", "(Ljava/lang/String;Ljava/lang/String;II)V", library, assets, kViewWidth, kViewHeight);
+        env_->DeleteLocalRef(library);
+        env_->DeleteLocalRef(assets);
     }
 
     void tap(DesignPoint point) {
@@ -255,6 +259,19 @@ TEST_F(PhoneHost, PauseStopsTheFramesAndResumeContinuesThem) {
             return countOf(Calls(calls.begin() + static_cast<long>(atPause), calls.end()), "isInterstialClosed") >= 2;
         },
         "the polling go on after resume"));
+}
+
+TEST_F(PhoneHost, AnActivityMadeAgainWhileTheGameRunsLeavesTheRunningGameAlone) {
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+    create();
+    back();
+    ASSERT_TRUE(waitForCall("showExitDialogue"));
+    EXPECT_EQ(log_->calls(), (Calls{"showAddBanner", "showExitDialogue"}));
+
+    const std::string platformLog = finishPlatformLog();
+    EXPECT_NE(platformLog.find("E/tidyhouse: init: the game is running; stop it first\n"), std::string::npos)
+        << platformLog;
+    EXPECT_NE(platformLog.find("E/tidyhouse: start: the game is running already\n"), std::string::npos) << platformLog;
 }
 
 }  // namespace
