@@ -247,9 +247,13 @@ int localReferencesLeftBy(JNIEnv* env, const std::function<void()>& call) {
         env->PopLocalFrame(nullptr);
         return probes;
     };
+    // The reports the probes bring about are expected: they stay off stderr.
+    JavaVmEnvironment::forwardVmOutput(false);
     const int probesAlone = probesUntilReport([] {});
+    const int probesAfterCall = probesUntilReport(call);
+    JavaVmEnvironment::forwardVmOutput(true);
     EXPECT_LT(probesAlone, kMaxProbes) << "-Xcheck:jni never reported the frame over capacity";
-    return probesAlone - probesUntilReport(call);
+    return probesAlone - probesAfterCall;
 }
 
 TEST_F(JniHostBridgeTest, TheLocalReferenceMeasureSeesASingleReferenceLeftBehind) {
