@@ -1,9 +1,8 @@
 #include "app/NativeEntry.h"
 
 #include "app/GameApplication.h"
+#include "app/PlatformLog.h"
 #include "scenes/SceneRegistry.h"
-
-#include <cstdio>
 
 namespace {
 std::string& firstSceneName() {
@@ -11,14 +10,19 @@ std::string& firstSceneName() {
     return name;
 }
 
-// The platform log: a priority letter and a tag, as a phone's system log shows them.
-void platformDebugLog(const char* tag, const char* text) { std::fprintf(stderr, "D/%s: %s\n", tag, text); }
+HostFromEnvironment& hostFromEnvironment() {
+    static HostFromEnvironment makeHost = nullptr;
+    return makeHost;
+}
 }  // namespace
 
 void setFirstSceneName(std::string name) { firstSceneName() = std::move(name); }
 
-extern "C" void tidyhouseNativeInit(void* /*nativeEnvironment*/) {
-    platformDebugLog("main", "tidyhouseNativeInit");
+void setHostFromEnvironment(HostFromEnvironment makeHost) { hostFromEnvironment() = makeHost; }
+
+extern "C" void tidyhouseNativeInit(void* nativeEnvironment) {
+    platformLog(LogPriority::Debug, "main", "tidyhouseNativeInit");
+    if (nativeEnvironment && hostFromEnvironment()) setHostBridge(hostFromEnvironment()(nativeEnvironment));
     GameApplication::FirstScene first;
     if (!firstSceneName().empty()) first = [name = firstSceneName()] { return createSceneByName(name); };
     // Lives for the whole run; it is the engine's shared application.

@@ -1,11 +1,21 @@
 // The native entry point: the platform side calls it once, with its native environment
-// handle, before the engine starts. It writes one debug line under the tag "main" and
-// creates the one GameApplication, which registers itself with the engine.
+// handle, before the engine starts. It writes one debug line under the tag "main", installs
+// the host bridge made from the handle (when a phone library has said how), and creates the
+// one GameApplication, which registers itself with the engine.
 #pragma once
 
+#include "host/HostBridge.h"
+
+#include <memory>
 #include <string>
 
 extern "C" void tidyhouseNativeInit(void* nativeEnvironment);
+
+// Makes the host bridge from the entry point's environment handle, on the caller's thread.
+// The phone library sets one when the VM loads it; without one (the desktop, which passes
+// no handle) the bridge already installed stays.
+using HostFromEnvironment = std::unique_ptr<HostBridge> (*)(void* nativeEnvironment);
+void setHostFromEnvironment(HostFromEnvironment makeHost);
 
 // The first scene the application runs instead of the main menu (empty: the main menu).
 // Desktop only: set before the entry point is called.

@@ -78,8 +78,48 @@ bool isModifiedUtf8Safe(const std::string& text) {
 
 }  // namespace
 
-JniHostBridge::JniHostBridge(JavaVM* vm, std::string activityClass, std::string baseClass)
-    : vm_(vm), activityClass_(std::move(activityClass)), baseClass_(std::move(baseClass)) {}
+JniHostBridge::JniHostBridge(JNIEnv* env, const std::string& activityClass, const std::string& baseClass) {
+    if (!env || env->GetJavaVM(&vm_) != JNI_OK) {
+        vm_ = nullptr;
+        return;
+    }
+    clearException(env, "exception pending before the host was looked up");
+    activityClass_ = findClass(env, activityClass);
+    baseClass_ = findClass(env, baseClass);
+    resolveMethods(env);
+}
+
+JniHostBridge::~JniHostBridge() {
+    // Without an attached thread (or once the VM is gone) the references go with the VM.
+    JNIEnv* env = readyEnv();
+    if (!env) return;
+    if (activityClass_) env->DeleteGlobalRef(activityClass_);
+    if (baseClass_) env->DeleteGlobalRef(baseClass_);
+}
+
+jclass JniHostBridge::findClass(JNIEnv* env, const std::string& classPath) {
+    LocalRef<jclass> local(env, env->FindClass(classPath.c_str()));
+    if (!local) {
+        clearLookupFailure(env);
+        return nullptr;
+    }
+    return static_cast<jclass>(env->NewGlobalRef(local.get()));
+}
+
+void JniHostBridge::resolveMethods(JNIEnv* env) {
+    for (const HostMethodInfo& info : kHostMethods) {
+        const jclass owner = info.method == HostMethod::OpenURL ? baseClass_ : activityClass_;
+        if (!owner) continue;
+        const std::string name(info.name);
+        const std::string signature(info.signature);
+        const jmethodID id = env->GetStaticMethodID(owner, name.c_str(), signature.c_str());
+        if (!id) {
+            clearLookupFailure(env);
+            continue;
+        }
+        methods_[static_cast<size_t>(info.method)] = {owner, id};
+    }
+}
 
 std::optional<bool> JniHostBridge::isInterstialClosed() {
     jboolean closed = JNI_FALSE;
@@ -95,6 +135,7 @@ void JniHostBridge::openURL(const std::string& url) {
         engine::logError("host openURL: skipped a link that is not plain ASCII: %s", url.c_str());
         return;
     }
+    if (!methods_[static_cast<size_t>(HostMethod::OpenURL)].id) return;
     JNIEnv* env = readyEnv();
     if (!env) return;
     LocalRef<jstring> text(env, env->NewStringUTF(url.c_str()));
@@ -106,23 +147,12 @@ void JniHostBridge::openURL(const std::string& url) {
 
 template <typename Invoke>
 bool JniHostBridge::callStatic(HostMethod method, Invoke&& invoke) {
+    const ResolvedMethod& resolved = methods_[static_cast<size_t>(method)];
+    if (!resolved.id) return false;
     JNIEnv* env = readyEnv();
     if (!env) return false;
-    const HostMethodInfo& info = hostMethodInfo(method);
-    LocalRef<jclass> cls(env, env->FindClass(classPathOf(method).c_str()));
-    if (!cls) {
-        clearLookupFailure(env);
-        return false;
-    }
-    const std::string name(info.name);
-    const std::string signature(info.signature);
-    const jmethodID id = env->GetStaticMethodID(cls.get(), name.c_str(), signature.c_str());
-    if (!id) {
-        clearLookupFailure(env);
-        return false;
-    }
-    invoke(env, cls.get(), id);
-    return !clearException(env, name);
+    invoke(env, resolved.owner, resolved.id);
+    return !clearException(env, hostMethodInfo(method).name);
 }
 
 void JniHostBridge::callVoid(HostMethod method, const jvalue* arguments) {
@@ -138,8 +168,4 @@ JNIEnv* JniHostBridge::readyEnv() const {
     // A JNI call made with an exception pending is undefined; whoever left it, it goes now.
     clearException(static_cast<JNIEnv*>(env), "exception pending before the call");
     return static_cast<JNIEnv*>(env);
-}
-
-const std::string& JniHostBridge::classPathOf(HostMethod method) const {
-    return method == HostMethod::OpenURL ? baseClass_ : activityClass_;
 }

@@ -1,11 +1,14 @@
 // The host bridge of the phone build: each call goes to a static method of the Java host
-// activity (openURL to the activity's base class), looked up by class path, name and JNI
-// signature from kHostMethods at the time of the call.
+// activity (openURL to the activity's base class), named with its JNI signature in kHostMethods.
 //
-// Calls come from the game's main thread, which the platform side has attached to the VM.
+// The classes are found and the methods looked up once, when the bridge is made, on the
+// host's own thread: on a phone a thread the game attached itself only sees the system
+// class loader, which does not know the app's classes. The bridge keeps global references
+// to the classes, so later calls may come from any attached thread.
+//
 // A call from a thread the VM does not know, or to a class or method the host lacks, is
 // skipped silently. An exception thrown by the Java side is logged and cleared; no call
-// leaves an exception pending.
+// leaves an exception pending or a local reference behind.
 #pragma once
 
 #include "host/BuildSettings.h"
@@ -14,12 +17,17 @@
 
 #include <jni.h>
 
+#include <array>
 #include <string>
 
 class JniHostBridge final : public HostBridge {
 public:
-    explicit JniHostBridge(JavaVM* vm, std::string activityClass = buildSettings::hostActivityClass,
-                           std::string baseClass = buildSettings::hostBaseClass);
+    // `env` is the calling thread's; null makes a bridge that skips every call.
+    explicit JniHostBridge(JNIEnv* env, const std::string& activityClass = buildSettings::hostActivityClass,
+                           const std::string& baseClass = buildSettings::hostBaseClass);
+    ~JniHostBridge() override;
+    JniHostBridge(const JniHostBridge&) = delete;
+    JniHostBridge& operator=(const JniHostBridge&) = delete;
 
     void showAddBanner() override { callVoid(HostMethod::ShowAddBanner); }
     void hideAddBanner() override { callVoid(HostMethod::HideAddBanner); }
@@ -30,6 +38,15 @@ public:
     void openURL(const std::string& url) override;
 
 private:
+    // A host method as found at construction; a null id when the host lacks it.
+    struct ResolvedMethod {
+        jclass owner = nullptr;
+        jmethodID id = nullptr;
+    };
+
+    // A global reference to the class, null (and the lookup failure cleared) when it is missing.
+    static jclass findClass(JNIEnv* env, const std::string& classPath);
+    void resolveMethods(JNIEnv* env);
     // Runs `invoke(env, class, method)` for the host method; false when the call was skipped
     // or the Java side threw.
     template <typename Invoke>
@@ -37,9 +54,9 @@ private:
     void callVoid(HostMethod method, const jvalue* arguments = nullptr);
     // The calling thread's JNIEnv with no exception pending; null when the thread is not attached.
     JNIEnv* readyEnv() const;
-    const std::string& classPathOf(HostMethod method) const;
 
-    JavaVM* vm_;
-    std::string activityClass_;
-    std::string baseClass_;
+    JavaVM* vm_ = nullptr;
+    jclass activityClass_ = nullptr;
+    jclass baseClass_ = nullptr;
+    std::array<ResolvedMethod, kHostMethods.size()> methods_{};
 };

@@ -14,6 +14,10 @@ HostCallLog::HostCallLog(JNIEnv* env) : env_(env) {
     env_->DeleteLocalRef(local);
 }
 
+HostCallLog::HostCallLog(JNIEnv* env, jclass logClass) : env_(env) {
+    if (env_ && logClass) class_ = static_cast<jclass>(env_->NewGlobalRef(logClass));
+}
+
 HostCallLog::~HostCallLog() {
     if (class_) env_->DeleteGlobalRef(class_);
 }

@@ -9,7 +9,10 @@
 
 class HostCallLog {
 public:
+    // The HostCallLog class on the VM's class path.
     explicit HostCallLog(JNIEnv* env);
+    // The given HostCallLog class (one an app's own class loader loaded).
+    HostCallLog(JNIEnv* env, jclass logClass);
     ~HostCallLog();
     HostCallLog(const HostCallLog&) = delete;
     HostCallLog& operator=(const HostCallLog&) = delete;

@@ -11,6 +11,7 @@ namespace {
 JavaVM* theVm = nullptr;
 std::mutex outputMutex;
 std::string vmOutput;
+bool forwarding = true;
 
 // The VM's own printing, -Xcheck:jni's reports among it, comes through here.
 jint JNICALL keepVmOutput(FILE* stream, const char* format, va_list args) {
@@ -22,6 +23,7 @@ jint JNICALL keepVmOutput(FILE* stream, const char* format, va_list args) {
     if (length > 0) {
         const std::lock_guard lock(outputMutex);
         vmOutput.append(buffer.data());
+        if (!forwarding) return length;
     }
     return std::vfprintf(stream, format, args);
 }
@@ -30,7 +32,7 @@ jint JNICALL keepVmOutput(FILE* stream, const char* format, va_list args) {
 
 void JavaVmEnvironment::SetUp() {
     std::array<JavaVMOption, 4> options{{
-        {const_cast<char*>("-Djava.class.path=" TIDY_TEST_HOST_JAR), nullptr},
+        {const_cast<char*>("-Djava.class.path=" TIDY_TEST_CLASS_PATH), nullptr},
         // Misuse of JNI, such as a call made while an exception is pending, is reported.
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // The VM leaves SIGINT, SIGTERM and SIGQUIT to the test runner.
@@ -62,6 +64,11 @@ JNIEnv* JavaVmEnvironment::env() {
     void* env = nullptr;
     if (!theVm || theVm->GetEnv(&env, JNI_VERSION_1_8) != JNI_OK) return nullptr;
     return static_cast<JNIEnv*>(env);
+}
+
+void JavaVmEnvironment::forwardVmOutput(bool forward) {
+    const std::lock_guard lock(outputMutex);
+    forwarding = forward;
 }
 
 std::string JavaVmEnvironment::takeVmOutput() {

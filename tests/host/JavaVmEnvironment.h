@@ -17,6 +17,8 @@ public:
     static JavaVM* vm();
     // The environment of the calling thread, which must be the one that made the VM.
     static JNIEnv* env();
-    // What the VM printed since the last call; it goes to stderr as well.
+    // What the VM printed since the last call; it goes to stderr as well unless told not to.
     static std::string takeVmOutput();
+    // Whether what the VM prints goes to stderr too (it does from the start).
+    static void forwardVmOutput(bool forward);
 };

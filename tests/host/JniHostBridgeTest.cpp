@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -92,7 +93,7 @@ const HostCase kHostCases[] = {
 
 TEST_F(JniHostBridgeTest, CallsEachPresentMethodAndSkipsMissingOnesSilently) {
     for (const HostCase& host : kHostCases) {
-        JniHostBridge bridge(JavaVmEnvironment::vm(), host.activityClass, host.baseClass);
+        JniHostBridge bridge(env_, host.activityClass, host.baseClass);
         for (const HostMethodInfo& info : kHostMethods) {
             SCOPED_TRACE(std::string(host.label) + ": " + std::string(info.name));
             log_.reset();
@@ -112,14 +113,14 @@ TEST_F(JniHostBridgeTest, CallsEachPresentMethodAndSkipsMissingOnesSilently) {
 }
 
 TEST_F(JniHostBridgeTest, DefaultClassPathsComeFromTheBuildSettings) {
-    JniHostBridge bridge(JavaVmEnvironment::vm());
+    JniHostBridge bridge(env_);
     bridge.showAddBanner();
     bridge.openURL(kStoreLink);
     EXPECT_EQ(log_.calls(), (std::vector<std::string>{"showAddBanner", std::string("openURL ") + kStoreLink}));
 }
 
 TEST_F(JniHostBridgeTest, InterstitialClosedAnswersWhatTheJavaSideSets) {
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const bool closed : {true, false, true}) {
         log_.setInterstitialClosed(closed);
         EXPECT_EQ(bridge.isInterstialClosed(), std::optional<bool>(closed));
@@ -134,7 +135,7 @@ TEST_F(JniHostBridgeTest, OpenUrlPassesTheLinkExactly) {
         "market://details?id=org.tidyhouse.game",
         "",
     };
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const std::string& link : links) {
         SCOPED_TRACE(link);
         log_.reset();
@@ -154,7 +155,7 @@ TEST_F(JniHostBridgeTest, OpenUrlRefusesLinksThatAreNotPlainAscii) {
         "https://example.org/\xff\xfe"s,          // not UTF-8 at all
         "https://example.org/a\0b"s,              // an embedded NUL would cut the link short
     };
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const std::string& link : links) {
         SCOPED_TRACE(testing::PrintToString(link));
         errors_.clear();
@@ -176,7 +177,7 @@ TEST_F(JniHostBridgeTest, JavaExceptionIsLoggedAndClearedAndTheBridgeGoesOn) {
         {false, "failed on purpose"},
         {true, "(undescribable exception)"},
     };
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     for (const Failure& failure : failures) {
         for (const HostMethodInfo& info : kHostMethods) {
             const std::string name(info.name);
@@ -202,12 +203,12 @@ TEST_F(JniHostBridgeTest, JavaExceptionIsLoggedAndClearedAndTheBridgeGoesOn) {
 }
 
 TEST_F(JniHostBridgeTest, ExceptionLeftPendingByOtherCodeIsClearedBeforeTheCall) {
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
     jclass error = env_->FindClass("java/lang/IllegalStateException");
     ASSERT_NE(error, nullptr);
     env_->ThrowNew(error, "left by someone else");
     env_->DeleteLocalRef(error);
 
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
     bridge.showAddBanner();
     expectNoPendingException();
     EXPECT_EQ(log_.calls(), std::vector<std::string>{"showAddBanner"});
@@ -216,7 +217,7 @@ TEST_F(JniHostBridgeTest, ExceptionLeftPendingByOtherCodeIsClearedBeforeTheCall)
 }
 
 TEST_F(JniHostBridgeTest, CallsWithoutAnAttachedThreadOrVmAreSkipped) {
-    JniHostBridge attached(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
+    JniHostBridge attached(env_, kActivityClass, kBaseClass);
     JniHostBridge withoutVm(nullptr, kActivityClass, kBaseClass);
     std::vector<std::optional<bool>> answers;
     std::thread unattached([&] {
@@ -229,18 +230,56 @@ TEST_F(JniHostBridgeTest, CallsWithoutAnAttachedThreadOrVmAreSkipped) {
     for (const std::optional<bool>& answer : answers) EXPECT_EQ(answer, std::nullopt);
 }
 
-TEST_F(JniHostBridgeTest, CallsLeaveNoLocalReferencesBehind) {
-    // -Xcheck:jni reports a frame that holds more local references than it was given.
-    ASSERT_EQ(env_->PushLocalFrame(8), JNI_OK);
-    JniHostBridge bridge(JavaVmEnvironment::vm(), kActivityClass, kBaseClass);
-    JniHostBridge missingHost(JavaVmEnvironment::vm(), kMissingClass, kMissingClass);
-    for (int round = 0; round < 20; ++round) {
-        for (const HostMethodInfo& info : kHostMethods) {
-            invoke(bridge, info.method);
-            invoke(missingHost, info.method);
+// The local references `call` leaves in its caller's frame. -Xcheck:jni reports a frame that
+// holds more local references than its capacity plus a slack of its own choosing; each
+// reference left behind brings that report one probe reference sooner.
+int localReferencesLeftBy(JNIEnv* env, const std::function<void()>& call) {
+    constexpr int kMaxProbes = 1000;
+    const auto probesUntilReport = [env](const std::function<void()>& first) {
+        EXPECT_EQ(env->PushLocalFrame(1), JNI_OK);
+        first();
+        EXPECT_EQ(JavaVmEnvironment::takeVmOutput(), "");
+        int probes = 0;
+        while (probes < kMaxProbes && JavaVmEnvironment::takeVmOutput().find("exceeds capacity") == std::string::npos) {
+            env->NewStringUTF("probe");
+            ++probes;
+        }
+        env->PopLocalFrame(nullptr);
+        return probes;
+    };
+    // The reports the probes bring about are expected: they stay off stderr.
+    JavaVmEnvironment::forwardVmOutput(false);
+    const int probesAlone = probesUntilReport([] {});
+    const int probesAfterCall = probesUntilReport(call);
+    JavaVmEnvironment::forwardVmOutput(true);
+    EXPECT_LT(probesAlone, kMaxProbes) << "-Xcheck:jni never reported the frame over capacity";
+    return probesAlone - probesAfterCall;
+}
+
+TEST_F(JniHostBridgeTest, TheLocalReferenceMeasureSeesASingleReferenceLeftBehind) {
+    EXPECT_EQ(localReferencesLeftBy(env_, [] {}), 0);
+    EXPECT_EQ(localReferencesLeftBy(env_, [this] { env_->NewStringUTF("left behind"); }), 1);
+    EXPECT_EQ(localReferencesLeftBy(env_, [this] {
+                  env_->NewStringUTF("left behind");
+                  env_->NewStringUTF("and another");
+              }),
+              2);
+}
+
+TEST_F(JniHostBridgeTest, NoCallLeavesALocalReferenceBehind) {
+    JniHostBridge bridge(env_, kActivityClass, kBaseClass);
+    JniHostBridge missingHost(env_, kMissingClass, kMissingClass);
+    for (const HostMethodInfo& info : kHostMethods) {
+        SCOPED_TRACE(std::string(info.name));
+        EXPECT_EQ(localReferencesLeftBy(env_, [&] { invoke(bridge, info.method); }), 0);
+        EXPECT_EQ(localReferencesLeftBy(env_, [&] { invoke(missingHost, info.method); }), 0);
+        for (const bool undescribable : {false, true}) {
+            log_.setFailingMethod(std::string(info.name), undescribable);
+            EXPECT_EQ(localReferencesLeftBy(env_, [&] { invoke(bridge, info.method); }), 0) << "throwing";
+            log_.setFailingMethod("");
         }
     }
-    env_->PopLocalFrame(nullptr);
+    EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6" "bel"); }), 0);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@ package org.tidyhouse.app;
 import java.util.ArrayList;
 import java.util.List;
 
-/** What the test hosts were called with, and how they answer; read and set by the native tests. */
+/**
+ * What the test hosts were called with, and how they answer; read and set by the native
+ * tests. The game may call from its own thread while a test reads, hence the locking.
+ */
 public final class HostCallLog {
     private static final List<String> calls = new ArrayList<>();
     private static boolean interstitialClosed = false;
@@ -13,7 +16,7 @@ public final class HostCallLog {
     private HostCallLog() {}
 
     /** Records "NAME" or "NAME ARGUMENT"; throws when NAME is the method set to fail. */
-    static void record(String name, String argument) {
+    static synchronized void record(String name, String argument) {
         calls.add(argument == null ? name : name + " " + argument);
         if (!name.equals(failingMethod)) {
             return;
@@ -24,16 +27,16 @@ public final class HostCallLog {
         throw new IllegalStateException(name + " failed on purpose");
     }
 
-    static boolean interstitialClosed() {
+    static synchronized boolean interstitialClosed() {
         return interstitialClosed;
     }
 
     /** The calls recorded since the last reset, oldest first. */
-    public static String[] calls() {
+    public static synchronized String[] calls() {
         return calls.toArray(new String[0]);
     }
 
-    public static void setInterstitialClosed(boolean closed) {
+    public static synchronized void setInterstitialClosed(boolean closed) {
         interstitialClosed = closed;
     }
 
@@ -41,12 +44,12 @@ public final class HostCallLog {
      * Makes the named host method throw after recording its call ("" for none); an
      * undescribable failure throws an exception whose toString() throws as well.
      */
-    public static void setFailingMethod(String name, boolean undescribable) {
+    public static synchronized void setFailingMethod(String name, boolean undescribable) {
         failingMethod = name;
         failUndescribably = undescribable;
     }
 
-    public static void reset() {
+    public static synchronized void reset() {
         calls.clear();
         interstitialClosed = false;
         failingMethod = "";

@@ -1,0 +1,165 @@
+// The game as a shared library that a Java host activity loads: JNI_OnLoad keeps the VM,
+// routes the engine log to the platform log and registers the native methods of the
+// host's native class (build setting "nativeClass"):
+//
+//   static native void init();                                  the native entry point
+//   static native void start(String assetRoot, int width, int height);
+//   static native void touch(int action, int pointerId, float x, float y);
+//   static native void backKey();
+//   static native void pause();
+//   static native void resume();
+//   static native void stop();
+//
+// init runs on the host's thread, which is where the host's classes are found. The game
+// then runs on its own thread (GameThread) from start until stop.
+#include "app/NativeEntry.h"
+#include "app/PlatformLog.h"
+#include "app/host/JniHostBridge.h"
+#include "app/jni/GameThread.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Application.h"
+#include "host/BuildSettings.h"
+
+#include <jni.h>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+JavaVM* theVm = nullptr;
+std::mutex gameMutex;
+std::unique_ptr<GameThread> game;
+
+std::unique_ptr<HostBridge> jniHost(void* nativeEnvironment) {
+    return std::make_unique<JniHostBridge>(static_cast<JNIEnv*>(nativeEnvironment));
+}
+
+void logToPlatform(LogKind kind, std::string_view text) {
+    const LogPriority priority = kind == LogKind::Error     ? LogPriority::Error
+                                 : kind == LogKind::Warning ? LogPriority::Warning
+                                                            : LogPriority::Info;
+    platformLog(priority, "tidyhouse", std::string(text).c_str());
+}
+
+// The touch of an Android MotionEvent action (getActionMasked()); nothing for the others.
+std::optional<InputEvent::Type> touchType(jint action) {
+    switch (action) {
+        case 0:  // ACTION_DOWN
+        case 5:  // ACTION_POINTER_DOWN
+            return InputEvent::Type::TouchBegan;
+        case 1:  // ACTION_UP
+        case 6:  // ACTION_POINTER_UP
+            return InputEvent::Type::TouchEnded;
+        case 2: return InputEvent::Type::TouchMoved;      // ACTION_MOVE
+        case 3: return InputEvent::Type::TouchCancelled;  // ACTION_CANCEL
+        default: return std::nullopt;
+    }
+}
+
+std::string utf8(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) return {};
+    std::string copy(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return copy;
+}
+
+void JNICALL nativeInit(JNIEnv* env, jclass) {
+    const std::lock_guard lock(gameMutex);
+    // The game thread calls the host bridge, which the entry point replaces.
+    if (game) {
+        logError("init: the game is running; stop it first");
+        return;
+    }
+    tidyhouseNativeInit(env);
+}
+
+void JNICALL nativeStart(JNIEnv* env, jclass, jstring assetRoot, jint width, jint height) {
+    const std::lock_guard lock(gameMutex);
+    if (game) {
+        logError("start: the game is running already");
+        return;
+    }
+    if (!Application::getInstance()) {
+        logError("start: init was not called");
+        return;
+    }
+    if (width <= 0 || height <= 0) {
+        logError("start: the view must be wider and taller than 0 pixels, not %d x %d", width, height);
+        return;
+    }
+    const std::string root = utf8(env, assetRoot);
+    game = std::make_unique<GameThread>(theVm, root, Size{static_cast<float>(width), static_cast<float>(height)});
+}
+
+void JNICALL nativeTouch(JNIEnv*, jclass, jint action, jint pointerId, jfloat x, jfloat y) {
+    const std::optional<InputEvent::Type> type = touchType(action);
+    const std::lock_guard lock(gameMutex);
+    if (type && game) game->touch(*type, pointerId, {x, y});
+}
+
+void JNICALL nativeBackKey(JNIEnv*, jclass) {
+    const std::lock_guard lock(gameMutex);
+    if (game) game->backKey();
+}
+
+void JNICALL nativePause(JNIEnv*, jclass) {
+    const std::lock_guard lock(gameMutex);
+    if (game) game->pause();
+}
+
+void JNICALL nativeResume(JNIEnv*, jclass) {
+    const std::lock_guard lock(gameMutex);
+    if (game) game->resume();
+}
+
+void JNICALL nativeStop(JNIEnv*, jclass) {
+    const std::lock_guard lock(gameMutex);
+    game.reset();
+}
+
+const std::array<JNINativeMethod, 7> kNativeMethods = {{
+    {const_cast<char*>("init"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeInit)},
+    {const_cast<char*>("start"), const_cast<char*>("(Ljava/lang/String;II)V"), reinterpret_cast<void*>(&nativeStart)},
+    {const_cast<char*>("touch"), const_cast<char*>("(IIFF)V"), reinterpret_cast<void*>(&nativeTouch)},
+    {const_cast<char*>("backKey"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeBackKey)},
+    {const_cast<char*>("pause"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativePause)},
+    {const_cast<char*>("resume"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeResume)},
+    {const_cast<char*>("stop"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeStop)},
+}};
+
+// False, with the reason logged, when the native class or one of its methods is missing.
+bool registerNatives(JNIEnv* env) {
+    jclass nativeClass = env->FindClass(buildSettings::nativeClass);
+    if (!nativeClass) {
+        env->ExceptionClear();
+        logError("the game library needs the Java class %s", buildSettings::nativeClass);
+        return false;
+    }
+    const jint result = env->RegisterNatives(nativeClass, kNativeMethods.data(), kNativeMethods.size());
+    env->DeleteLocalRef(nativeClass);
+    if (result != JNI_OK) {
+        env->ExceptionClear();
+        logError("%s lacks a native method the game library provides", buildSettings::nativeClass);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    setLogSink(logToPlatform);
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !registerNatives(env)) return JNI_ERR;
+    theVm = vm;
+    setHostFromEnvironment(jniHost);
+    return JNI_VERSION_1_6;
+}
