@@ -316,7 +316,7 @@ void Garden::dropLitter(Sprite* piece) {
 }
 
 void Garden::unlockHammer() {
-    toolButtons[0]->runAction(pulseForever(1.8f, 1.0f));
+    toolButtons[0]->runAction(pulseForever(kToolButtonPulse, 1.0f));
     isHammerUnlocked = true;
 }
 

@@ -81,6 +81,8 @@ inline constexpr std::array<ToolButtonLayout, 3> kToolButtons = {{
     {{49.51f, 375.71f}, 2, false},
     {{49.82f, 263.90f}, 2, false},
 }};
+// Button 1 pulses once the hammer is unlocked and keeps the scale it has when tapped.
+inline constexpr float kToolButtonPulse = 1.8f;
 
 // The twelve nail sprites in the order they are added; all at z-order 5 but A3.
 enum class NailLetter { A, B, C, D };
