@@ -104,7 +104,9 @@ TEST_P(TvLoungeRepair, TheTableAndItsPartTurnThenThePartIsFitted) {
     }
     EXPECT_EQ(standsAt(node("tableHand"), {736.95f, 93}), check.fitted);
     EXPECT_EQ(sparkles(), sparklesBefore + (check.fitted ? 1 : 0));
-    if (check.fitted) EXPECT_TRUE(standsAt(star(), {736, 95}));
+    if (check.fitted) {
+        EXPECT_TRUE(standsAt(star(), {736, 95}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Timeline, TvLoungeRepair,
