@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "scenes/SceneRegistry.h"
+
 #include <charconv>
 
 namespace {
@@ -17,6 +19,16 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 const char* commandLineUsage() {
     return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]\n"
            "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]\n";
+}
+
+std::string sceneNamesLine() {
+    std::string line = "scenes:";
+    const char* separator = " ";
+    for (const SceneEntry& entry : sceneRegistry()) {
+        line.append(separator).append(entry.name);
+        separator = ", ";
+    }
+    return line + "\n";
 }
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {

@@ -30,3 +30,6 @@ struct CommandLineError {
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 
 const char* commandLineUsage();
+// "scenes: MainScene, LoadingScene, ...": every scene --scene can start, from the scene
+// registry in its order, ending in a newline.
+std::string sceneNamesLine();

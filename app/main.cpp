@@ -49,11 +49,12 @@ int main(int argc, char** argv) {
     const auto& options = std::get<CommandLineOptions>(parsed);
     if (options.help) {
         std::fputs(commandLineUsage(), stdout);
+        std::fputs(sceneNamesLine().c_str(), stdout);
         return 0;
     }
     if (!options.scene.empty() && !isSceneName(options.scene)) {
-        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s", engine::escapeControlCharacters(options.scene).c_str(),
-                     commandLineUsage());
+        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s%s",
+                     engine::escapeControlCharacters(options.scene).c_str(), commandLineUsage(), sceneNamesLine().c_str());
         return 2;
     }
     engine::setAssetRoot(options.assets.empty() ? defaultAssetRoot(argv[0]) : options.assets);

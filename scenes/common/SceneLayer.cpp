@@ -59,6 +59,11 @@ void SceneLayer::sparkleAt(Vec2 point) {
     starParticle->resetSystem();
 }
 
+void SceneLayer::sparkleWithChime() {
+    starParticle->resetSystem();
+    playSparkle();
+}
+
 void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }
 
 void SceneLayer::openURL(const char* url) { hostBridge().openURL(url); }
@@ -67,7 +72,7 @@ void SceneLayer::hideAddBanner() { hostBridge().hideAddBanner(); }
 void SceneLayer::showAdmobInterstitial() { hostBridge().showAdmobInterstitial(); }
 
 bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
-    if (!room || !button || !button->getBoundingBox().containsPoint(point)) return false;
+    if (!room || !button || !hits(button, point)) return false;
     const RoomExit& exit = room->exit;
     if (exit.buttonMustBeVisible && !button->isVisible()) return false;
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);
@@ -97,4 +102,10 @@ Sprite* SceneLayer::addTarget(Size size, Vec2 position, int z, const std::string
     sprite->setPosition(position);
     sprite->setName(name);
     return sprite;
+}
+
+bool SceneLayer::hits(const Node* node, Vec2 point) { return node->getBoundingBox().containsPoint(point); }
+
+bool SceneLayer::overlaps(const Node* a, const Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }

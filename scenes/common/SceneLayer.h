@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/common/Names.h"
 #include "scenes/common/RoomEntry.h"
 
 #include <memory>
@@ -85,6 +86,8 @@ protected:
     engine::ParticleSystem* addStoppedEffect(const std::string& description, const std::string& name);
     // Moves the sparkle to a point and restarts it.
     void sparkleAt(engine::Vec2 point);
+    // The reward: the sparkle restarted where it stands, and its sound.
+    void sparkleWithChime();
 
     // Every effect: looping off, pitch 1.0, pan 0.0, gain 1.0.
     static void playEffect(const char* path);
@@ -110,6 +113,11 @@ protected:
     // A hidden drop point without a picture: only its position and box are used.
     engine::Sprite* addTarget(engine::Size size, engine::Vec2 position, int z, const std::string& name,
                               engine::Node* parent = nullptr);
+
+    // Whether a point in the node's parent's space lies in the node's box.
+    static bool hits(const engine::Node* node, engine::Vec2 point);
+    // Whether the boxes of two nodes of the same parent meet.
+    static bool overlaps(const engine::Node* a, const engine::Node* b);
 
     engine::Size visibleSize;
     engine::ParticleSystem* starParticle = nullptr;

@@ -1,12 +1,10 @@
 #include "scenes/frontend/LoadingScene.h"
 
 #include "host/HostBridge.h"
-#include "engine/actions/IntervalActions.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/Sequence.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
+#include "scenes/common/Pulse.h"
 #include "scenes/frontend/SelectionScene.h"
 
 #include <string>
@@ -19,8 +17,6 @@ int LoadingScene::sceneNum = 1;
 namespace {
 constexpr int kBackdropCount = 6;
 constexpr float kFadeSeconds = 1.0f;
-
-std::string numbered(const char* folder, int n) { return std::string(folder) + std::to_string(n) + ".png"; }
 }  // namespace
 
 bool LoadingScene::init() {
@@ -39,14 +35,13 @@ bool LoadingScene::init() {
 
 void LoadingScene::buildLayout(int backdrop) {
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    background = addSprite(numbered("LoadingScene/bg/", backdrop),
+    background = addSprite(numbered("LoadingScene/bg/%d.png", backdrop),
                            {visibleSize.width / 2 + origin.x, visibleSize.height / 2 + origin.y}, 0, "background");
     titleText = addSprite("Main menu/TEXT.png", {477.4689f, 347.9541f}, 1, "titleText");
-    titleText->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.0f), ScaleTo::create(0.5f, 0.9f))));
+    titleText->runAction(pulseForever(1.0f, 0.9f));
     barBackground = addSprite("LoadingScene/bar/bgBar.png", {visibleSize.width / 2, 131.3103f}, 1, "barBackground");
     // Grows to the right from its left edge.
-    progressBar = addSprite(numbered("LoadingScene/bar/", backdrop), {274.1413f, 131.3103f}, 2, "progressBar");
+    progressBar = addSprite(numbered("LoadingScene/bar/%d.png", backdrop), {274.1413f, 131.3103f}, 2, "progressBar");
     progressBar->setAnchorPoint({0, 0.5f});
     progressBar->setScaleX(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
+#include "scenes/common/Pulse.h"
 #include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/StoreLinks.h"
 
@@ -44,8 +45,7 @@ void MainScene::startAnimations() {
     titleText->runAction(ScaleTo::create(0.5f, 0.7f));
     titleText->runAction(
         RepeatForever::create(Sequence::create(RotateTo::create(0.5f, 15), RotateBy::create(0.5f, -15))));
-    playButton->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f))));
+    playButton->runAction(pulseForever(1.2f));
     // The blink: closed eyes hidden for 2.0 s, shown for 0.3 s.
     closedEyes->runAction(RepeatForever::create(Sequence::create(FadeOut::create(0), DelayTime::create(2.0f),
                                                                  FadeIn::create(0), DelayTime::create(0.3f))));
@@ -53,9 +53,9 @@ void MainScene::startAnimations() {
 
 bool MainScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    if (playButton->getBoundingBox().containsPoint(point)) play();
-    if (rateUsButton->getBoundingBox().containsPoint(point)) openURL(appDetailsUrl().c_str());
-    if (moreFunButton->getBoundingBox().containsPoint(point)) openURL(developerPageUrl().c_str());
+    if (hits(playButton, point)) play();
+    if (hits(rateUsButton, point)) openURL(appDetailsUrl().c_str());
+    if (hits(moreFunButton, point)) openURL(developerPageUrl().c_str());
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "scenes/rooms/kitchen/kitchenScene.h"
 #include "scenes/rooms/laundry/HangingScene.h"
 #include "scenes/rooms/laundry/laundaryScene.h"
-#include "scenes/rooms/placeholder/PlaceholderRoom.h"
 #include "scenes/rooms/tvlounge/TvLoungeScene.h"
 #include "scenes/rooms/washroom/washRoomScene.h"
 

@@ -33,11 +33,15 @@ TEST(PackManifest, TheBuiltPackMatchesItsManifestFileByFile) {
         listed.insert(entry.path);
         const ManifestEntry actual = describePackFile(entry.path, fileBytes(fs::path(TIDY_ASSET_DIR) / entry.path));
         EXPECT_EQ(manifestLine(actual), manifestLine(entry));
-        if (entry.path.ends_with(".png")) EXPECT_GT(entry.width, 0);
+        if (entry.path.ends_with(".png")) {
+            EXPECT_GT(entry.width, 0);
+        }
     }
     for (const auto& file : fs::recursive_directory_iterator(TIDY_ASSET_DIR)) {
         const std::string path = fs::relative(file.path(), TIDY_ASSET_DIR).generic_string();
-        if (file.is_regular_file() && path != kManifestFileName) EXPECT_TRUE(listed.contains(path)) << "unlisted: " << path;
+        if (file.is_regular_file() && path != kManifestFileName) {
+            EXPECT_TRUE(listed.contains(path)) << "unlisted: " << path;
+        }
     }
     EXPECT_TRUE(listed.contains("Main menu/play-button.png"));
 }

@@ -105,7 +105,9 @@ TEST(ParticleDescription, OutOfRangeValuesAreClampedAndNamed) {
         auto d = readParticleDescription(plist(base + c.keys), "x.plist");
         ASSERT_TRUE(std::holds_alternative<ParticleDescription>(d)) << c.keys << std::get<PlistError>(d).message;
         const auto& p = std::get<ParticleDescription>(d);
-        if (c.field) EXPECT_EQ(p.*c.field, c.expected) << c.keys;
+        if (c.field) {
+            EXPECT_EQ(p.*c.field, c.expected) << c.keys;
+        }
         EXPECT_EQ(p.clampedKeys.size(), c.clamped ? 1u : 0u) << c.keys;
     }
     auto colour = readParticleDescription(plist(base + "<key>startColorRed</key><real>7</real>"), "x.plist");

@@ -80,8 +80,6 @@ protected:
         HeadlessFixture::TearDown();
     }
 
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-    void tapAt(Vec2 p) { tap(p.x, p.y); }
     void releaseKey(KeyCode key) {
         runtime().keyReleased(key);
         frames();
@@ -160,7 +158,7 @@ TEST_F(DesktopHost, RepeatedShowCallsWhileShownDoNotRestartTheCloseCountdown) {
 TEST_F(DesktopHost, AfterTheCloseShowsDoNothingUntilTheNextRequest) {
     showLoadedInterstitial();
     seconds(InterstitialAd::kCloseDelaySeconds + 0.1f);
-    tapAt(kOnClose);
+    tap(kOnClose);
     ASSERT_TRUE(host->interstitial().isClosed());
     EXPECT_EQ(host->isInterstialClosed(), true);
 
@@ -193,9 +191,7 @@ TEST_P(InterstitialCloseTap, ClosesOnlyByAFullTapOnTheUsableButtonAndTheSceneHea
     const CloseTapCase& c = GetParam();
     showLoadedInterstitial();
     seconds(c.waitSeconds);
-    down(c.down.x, c.down.y);
-    move(c.up.x, c.up.y);
-    up(c.up.x, c.up.y);
+    drag(c.down, c.up);
     EXPECT_EQ(host->interstitial().isClosed(), c.closes);
     EXPECT_TRUE(sceneEvents().empty());
 }
@@ -233,7 +229,7 @@ TEST_F(DesktopHost, ATouchThatBeganInTheSceneEndsInTheSceneWhenTheInterstitialAp
     host->showAdmobInterstitial();
     move(510, 300);
     up(510, 300);
-    tapAt(kOffClose);
+    tap(kOffClose);
     EXPECT_EQ(sceneEvents(), (std::vector<std::string>{"began", "moved", "ended"}));
 }
 
@@ -254,9 +250,7 @@ class BannerTouch : public DesktopHost, public ::testing::WithParamInterface<Ban
 TEST_P(BannerTouch, TouchesBegunOnTheShownBannerStayThere) {
     const BannerTouchCase& c = GetParam();
     if (c.shown) host->showAddBanner();
-    down(c.down.x, c.down.y);
-    move(c.up.x, c.up.y);
-    up(c.up.x, c.up.y);
+    drag(c.down, c.up);
     EXPECT_EQ(sceneEvents(), c.sceneHears);
 }
 
@@ -310,7 +304,7 @@ TEST_F(DesktopHost, TheInterstitialCoversTheScreenAndItsButtonShowsWhenItCanBeUs
     EXPECT_NE(waiting.r, ready.r);
     EXPECT_GT(ready.g, ready.r) << "a usable close button is green";
 
-    tapAt(kOnClose);
+    tap(kOnClose);
     EXPECT_EQ(pixelAt({480, 120}).r, 0) << "closed, the scene shows again";
 }
 
@@ -340,7 +334,7 @@ TEST_F(FamilyDesktopHost, ARequestedInterstitialCountsAsClosedAtOnceAndNothingSh
     host->showAdmobInterstitial();
     EXPECT_FALSE(host->interstitial().isShown());
     EXPECT_EQ(host->isInterstialClosed(), true);
-    tapAt(kOffClose);
+    tap(kOffClose);
     releaseKey(KeyCode::Space);
     EXPECT_EQ(sceneEvents(), (std::vector<std::string>{"began", "ended", "key"}));
 }
@@ -367,7 +361,7 @@ protected:
         ASSERT_NE(host->dialogue(), nullptr) << "no dialogue to tap " << text;
         const std::optional<Rect> area = host->dialogue()->buttonArea(text);
         ASSERT_TRUE(area) << "no button " << text;
-        tapAt(centreOf(*area));
+        tap(centreOf(*area));
     }
     // Digits of the open gate's pad, then OK.
     void answerGate(int number) {

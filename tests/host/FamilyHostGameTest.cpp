@@ -37,7 +37,7 @@ TEST_F(FamilyHostGame, NoBannerAndTheLoadingSceneLeavesAtItsFirstTick) {
     start("MainScene");
     frames();
     EXPECT_FALSE(desktopHost->banner().isShown()) << "the main menu asked for the banner";
-    tap(kPlay.x, kPlay.y);
+    tap(kPlay);
     for (int i = 0; i < 200 && !frameOf(trace_, "scene SelectionScene"); ++i) frames();
 
     const uint64_t loading = frameOf(trace_, "scene LoadingScene");

@@ -48,6 +48,29 @@ TEST(Binary, BadCommandLinesAndReplaysExitWithTwoAndSayWhere) {
     EXPECT_TRUE(bad.out.empty());  // nothing runs before the whole file is read
 }
 
+// The names --help gives are the ones --scene starts, and an unknown name is told the same list.
+TEST(Binary, HelpListsEverySceneTheCommandLineStartsAndAnUnknownSceneIsToldThem) {
+    const BinaryRun help = runBinary("--help");
+    EXPECT_EQ(help.status, 0) << help.err;
+    ASSERT_EQ(help.out.size(), 3u) << help.err;
+    EXPECT_EQ(help.out[0].rfind("usage: tidyhouse [--assets DIR] ", 0), 0u) << help.out[0];
+    const std::string& scenes = help.out[2];
+    EXPECT_EQ(scenes, "scenes: MainScene, LoadingScene, SelectionScene, Garden, BedRoomScene, kitchenScene, "
+                      "washRoomScene, laundaryScene, HangingScene, TvLoungeScene");
+    const std::regex name("[A-Za-z]+");
+    for (auto it = std::sregex_iterator(scenes.begin() + scenes.find(' '), scenes.end(), name);
+         it != std::sregex_iterator(); ++it) {
+        const BinaryRun run = runBinary("--headless --trace --scene " + it->str());
+        EXPECT_EQ(run.status, 0) << it->str() << ": " << run.err;
+        EXPECT_EQ(linesWith(run, " scene "), std::vector<std::string>{"0 scene " + it->str()});
+    }
+
+    const BinaryRun unknown = runBinary("--headless --scene NoSuchRoom");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown scene 'NoSuchRoom'\n"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("\n" + scenes + "\n"), std::string::npos) << unknown.err;
+}
+
 TEST(Binary, EveryInputCommandRunsExactlyOneFrame) {
     const BinaryRun r = runReplay("frames 10\ndown 5 5\nmove 6 6\nup 6 6\ndrag 10 10 20 20 4\nkey a\nwait 0.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;

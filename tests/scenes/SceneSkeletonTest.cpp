@@ -71,7 +71,7 @@ TEST_F(SceneSkeleton, EveryRoomBuildsLoadsItsAssetsAndLeavesByItsNextButton) {
         button->setVisible(true);
         const Rect box = button->getBoundingBox();
         const Vec2 centre = button->getParent()->convertToWorldSpace({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2});
-        tap(centre.x, centre.y);
+        tap(centre);
         frames(31);
         EXPECT_EQ(countTrace("transition progress-horizontal 0.5 " + std::string(room.exit.destination)), 1u);
         EXPECT_EQ(runningSceneName(), room.exit.destination);

@@ -5,8 +5,11 @@
 #include "host/RecordingHostBridge.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Random.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "scenes/SceneRegistry.h"
 #include "support/HeadlessFixture.h"
+#include "support/PointChecks.h"
 
 #include <string>
 
@@ -44,9 +47,25 @@ protected:
         engine::Node* root = layer();
         return root ? root->findByName(name) : nullptr;
     }
+    engine::Vec2 at(const std::string& name) const { return node(name)->getPosition(); }
+    engine::Sprite* sprite(const std::string& name) const { return dynamic_cast<engine::Sprite*>(node(name)); }
+    engine::ParticleSystem* particles(const std::string& name) const {
+        return dynamic_cast<engine::ParticleSystem*>(node(name));
+    }
+    // The name of a member list's entry, "items[0]" for the first of `items`.
+    static std::string entry(const std::string& list, size_t index) {
+        return list + "[" + std::to_string(index) + "]";
+    }
+    size_t clicks() const { return countTrace("sound sound/btnclick.wav"); }
+    size_t sparkles() const { return countTrace("sound sound/sparkle.wav"); }
     std::string runningSceneName() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         return scene ? scene->getName() : "";
+    }
+
+    // Moves the held touch over a point `times` times, as a finger rubbing with a tool.
+    void rub(engine::Vec2 spot, int times) {
+        for (int i = 0; i < times; ++i) move(spot);
     }
 
     RecordingHostBridge* host = nullptr;

@@ -17,12 +17,8 @@ constexpr float kPiecePulse = 1.6f;
 constexpr float kButtonPulse = 1.4f;  // the next button and the hint hand
 
 // "Bed room/n.png": piece n, and the dirt spots made from the same pictures.
-std::string piecePicture(int number) { return "Bed room/" + std::to_string(number) + ".png"; }
-std::string toolButtonPicture(int number) { return "Bed room/Button/ui-" + std::to_string(number) + ".png"; }
-
-std::string listEntry(const char* list, int index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
-bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
+std::string piecePicture(int number) { return numbered("Bed room/%d.png", number); }
+std::string toolButtonPicture(int number) { return numbered("Bed room/Button/ui-%d.png", number); }
 
 }  // namespace
 
@@ -204,8 +200,7 @@ void BedRoomScene::wipe(const Sprite* tool, Spots& spots, bool countsTowardsTheE
         starParticle->setPosition(spot->getPosition());
         if (spot->getOpacity() > kWipedOpacity) spot->setOpacity(std::max(0, spot->getOpacity() - kWipeStep));
         if (spot->getOpacity() <= kWipedOpacity && spot->isVisible()) {
-            starParticle->resetSystem();
-            playSparkle();
+            sparkleWithChime();
             spot->setVisible(false);
             if (countsTowardsTheEnd) ++cleanedCount;
         }

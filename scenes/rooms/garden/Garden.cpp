@@ -2,7 +2,6 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Log.h"
 #include "scenes/common/Pulse.h"
@@ -16,8 +15,6 @@ using namespace garden;
 namespace {
 
 constexpr const char* kHammeringSound = "sound/hammering.mp3";
-
-std::string numbered(const std::string& format, size_t n) { return format + std::to_string(n); }
 
 std::string nailName(size_t nail, int stage) {
     return std::string("nail") + static_cast<char>('A' + nail) + std::to_string(stage);
@@ -72,7 +69,7 @@ void Garden::addScenery() {
 void Garden::addNails() {
     for (const NailSpriteLayout& entry : kNailSprites) {
         const auto nail = static_cast<size_t>(entry.nail);
-        Sprite* sprite = addSprite(numbered("Garden/n", entry.stage) + ".png", entry.position, entry.z,
+        Sprite* sprite = addSprite(numbered("Garden/n%d.png", entry.stage), entry.position, entry.z,
                                    nailName(nail, entry.stage), background);
         sprite->setVisible(false);
         if (entry.stage == 1) sprite->setTag(kReadyTag);
@@ -93,8 +90,7 @@ void Garden::addButtons() {
     // Waits hidden on top of the scroll button until the end of the room moves it.
     nextButton = addSprite("Garden/next-button1.png", kScrollRightButton, 0, "nextButton");
     nextButton->setVisible(false);
-    nextButton->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5f, 1.8f), DelayTime::create(0.5f), ScaleTo::create(0.5f, 1.5f))));
+    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
     scrollLeftButton = addSprite("Garden/back-button.png", kScrollLeftButton, 0, "scrollLeftButton");
     scrollLeftButton->runAction(pulseForever(1.2f, 1.0f));
 }
@@ -102,15 +98,15 @@ void Garden::addButtons() {
 void Garden::addLitter() {
     items.reserve(kLitterCapacity);
     for (size_t i = 0; i < kLitter.size(); ++i)
-        items.push_back(addSprite(numbered("Garden/", i + 1) + ".png", kLitter[i], 0,
-                                  "items[" + std::to_string(i) + "]", background));
+        items.push_back(addSprite(numbered("Garden/%d.png", i + 1), kLitter[i], 0,
+                                  listEntry("items", i), background));
 }
 
 void Garden::addToolBar() {
     for (size_t k = 0; k < kToolButtons.size(); ++k) {
         const ToolButtonLayout& layout = kToolButtons[k];
-        Sprite* button = addSprite(numbered("Garden/Buttons/ui-", k + 1) + ".png", layout.position, 0,
-                                   "toolButtons[" + std::to_string(k) + "]");
+        Sprite* button = addSprite(numbered("Garden/Buttons/ui-%d.png", k + 1), layout.position, 0,
+                                   listEntry("toolButtons", k));
         button->setTag(layout.tag);
         button->setVisible(layout.shown);
         toolButtons.push_back(button);
@@ -153,25 +149,25 @@ bool Garden::onTouchBegan(Touch* touch, Event*) {
 
 // A placed hati still answers: it clicks and shows its place, but is not carried again.
 void Garden::pickHati(Vec2 point) {
-    if (!hits(hati, point) || !isHatiUnlocked) return;
+    if (!hitsOnScreen(hati, point) || !isHatiUnlocked) return;
     playClick();
     hintAt(kHintHatiTouched);
     isHatiPicked = true;
 }
 
 void Garden::pressScrollButtons(Vec2 point) {
-    if (hits(scrollRightButton, point)) {
+    if (hitsOnScreen(scrollRightButton, point)) {
         playClick();
         isScrollingRight = true;
     }
-    if (hits(scrollLeftButton, point)) {
+    if (hitsOnScreen(scrollLeftButton, point)) {
         playClick();
         isScrollingLeft = true;
     }
 }
 
 void Garden::pickPlank(const Sprite* plank, bool placed, bool unlocked, bool& picked, Vec2 point) {
-    if (!hits(plank, point) || placed || !unlocked) return;
+    if (!hitsOnScreen(plank, point) || placed || !unlocked) return;
     playClick();
     hintAt(kHintPlankTouched);
     picked = true;
@@ -180,7 +176,7 @@ void Garden::pickPlank(const Sprite* plank, bool placed, bool unlocked, bool& pi
 // Pieces already in the basket are hidden but still answer.
 void Garden::pickLitter(Vec2 point) {
     for (size_t i = 0; i < items.size(); ++i) {
-        if (!hits(items[i], point)) continue;
+        if (!hitsOnScreen(items[i], point)) continue;
         playClick();
         isItemPicked[i] = true;
         return;
@@ -189,7 +185,7 @@ void Garden::pickLitter(Vec2 point) {
 
 // The test ignores visibility: the hammer can be picked, unseen, before it is brought out.
 void Garden::pickHammer(Vec2 point) {
-    if (!hits(hammer, point) || hammer->getTag() != kReadyTag) return;
+    if (!hitsOnScreen(hammer, point) || hammer->getTag() != kReadyTag) return;
     playClick();
     isHammerPicked = true;
 }
@@ -197,7 +193,7 @@ void Garden::pickHammer(Vec2 point) {
 // Every button clicks, hidden or locked; only button 1 has a tool.
 void Garden::pressToolButtons(Vec2 point) {
     for (size_t k = 0; k < toolButtons.size(); ++k) {
-        if (!hits(toolButtons[k], point)) continue;
+        if (!hitsOnScreen(toolButtons[k], point)) continue;
         playClick();
         if (k == 0 && !isHammerOut && isHammerUnlocked) bringOutHammer();
     }
@@ -229,7 +225,7 @@ bool Garden::carryPiece(const CarriedPiece& piece, Vec2 point) {
     if (!picked || placed) return false;
     carryOnLayer(sprite, point);
     const Sprite* target = this->*piece.target;
-    if (!hits(sprite, screenPointOver(target->getPosition()))) return false;
+    if (!hitsOnScreen(sprite, screenPointOver(target->getPosition()))) return false;
 
     hintHand->setVisible(false);
     placed = true;
@@ -238,7 +234,7 @@ bool Garden::carryPiece(const CarriedPiece& piece, Vec2 point) {
     if (piece.layout.turn) sprite->runAction(RotateTo::create(kTurnSeconds, *piece.layout.turn));
     if (piece.layout.nextHint) hintAt(*piece.layout.nextHint);
     sparkleOverGarden(piece.layout.sparkle);
-    runCallback([this] { burstWithSparkle(); });
+    runCallback([this] { sparkleWithChime(); });
     countPlaced();
     return true;
 }
@@ -251,7 +247,7 @@ void Garden::carryHammer(Vec2 point) {
     for (size_t nail = 0; nail < kNailMembers.size(); ++nail) {
         if (this->*kNailMembers[nail].done) continue;
         const Sprite* head = this->*kNailMembers[nail].stages[0];
-        if (hammer->getBoundingBox().containsPoint(head->getPosition()) && head->getTag() == kReadyTag)
+        if (hits(hammer, head->getPosition()) && head->getTag() == kReadyTag)
             strikeNail(nail);
         return;
     }
@@ -298,7 +294,7 @@ void Garden::carryLitter(Vec2 point) {
         Sprite* piece = items[i];
         piece->setPosition(gardenPoint);
         piece->setGlobalZOrder(kCarriedLitterGlobalZ);
-        if (piece->isVisible() && hits(piece, basketTarget->getPosition())) dropLitter(piece);
+        if (piece->isVisible() && hitsOnScreen(piece, basketTarget->getPosition())) dropLitter(piece);
     }
 }
 
@@ -333,9 +329,8 @@ void Garden::onTouchEnded(Touch*, Event*) {
 
 // --- helpers --------------------------------------------------------------------------
 
-bool Garden::hits(const Node* sprite, Vec2 screenPoint) const {
-    const Vec2 inParent = sprite->getParent()->convertToNodeSpace(convertToWorldSpace(screenPoint));
-    return sprite->getBoundingBox().containsPoint(inParent);
+bool Garden::hitsOnScreen(const Node* sprite, Vec2 screenPoint) const {
+    return hits(sprite, sprite->getParent()->convertToNodeSpace(convertToWorldSpace(screenPoint)));
 }
 
 Vec2 Garden::gardenPointUnder(Vec2 screenPoint) const {
@@ -373,11 +368,6 @@ void Garden::hintAt(Vec2 gardenPoint) {
 void Garden::sparkleOverGarden(Vec2 gardenPoint) { starParticle->setPosition(screenPointOver(gardenPoint)); }
 
 void Garden::runCallback(std::function<void()> callback) { runAction(CallFunc::create(std::move(callback))); }
-
-void Garden::burstWithSparkle() {
-    starParticle->resetSystem();
-    playSparkle();
-}
 
 void Garden::burstWithClick() {
     starParticle->resetSystem();

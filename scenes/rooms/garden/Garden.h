@@ -80,7 +80,7 @@ private:
 
     // --- helpers ---
     // Whether the screen point lies in the sprite's box, tested in its parent's space.
-    bool hits(const engine::Node* sprite, engine::Vec2 screenPoint) const;
+    bool hitsOnScreen(const engine::Node* sprite, engine::Vec2 screenPoint) const;
     engine::Vec2 gardenPointUnder(engine::Vec2 screenPoint) const;
     engine::Vec2 screenPointOver(engine::Vec2 gardenPoint) const;
     // Re-parents a plank or the hati to the layer at the screen point.
@@ -92,7 +92,6 @@ private:
     void hintAt(engine::Vec2 gardenPoint);
     void sparkleOverGarden(engine::Vec2 gardenPoint);
     void runCallback(std::function<void()> callback);
-    void burstWithSparkle();
     void burstWithClick();
     void completion();
 

@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kShowerSound = "sound/shower.wav";
 
-std::string listEntry(const char* list, int index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
-bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
-
-std::unique_ptr<CallFunc> call(std::function<void()> callback) { return CallFunc::create(std::move(callback)); }
-
 }  // namespace
 
 // --- layout -------------------------------------------------------------------------------
@@ -31,7 +25,7 @@ bool kitchenScene::init() {
     addWorkTop();
     addDishes();
     // The first dirty dish is in the hand from the start while the character walks in.
-    character->runAction(Sequence::create(call([this] { dishes[0]->setVisible(true); }),
+    character->runAction(Sequence::create(CallFunc::create([this] { dishes[0]->setVisible(true); }),
                                           MoveTo::create(kEntranceSeconds, kCharacterAtSink)));
     addWater();
     hintHand = addSprite("Kitchen/hand.png", {}, kHintZ, "hintHand");
@@ -64,7 +58,7 @@ void kitchenScene::addWorkTop() {
 // Every dish waits hidden in the hand, carrying its dirt.
 void kitchenScene::addDishes() {
     for (int i = 0; i < kDishCount; ++i) {
-        dishes[i] = addSprite("Kitchen/" + std::to_string(i + 1) + ".png", kDishInHand, kDishInHandZ,
+        dishes[i] = addSprite(numbered("Kitchen/%d.png", i + 1), kDishInHand, kDishInHandZ,
                               listEntry("dishes", i), characterHand);
         dishes[i]->setVisible(false);
         dishMud[i] = addSprite(kDishes[i].dirtPicture, kDishes[i].dirtPosition, 0, listEntry("dishMud", i), dishes[i]);
@@ -129,12 +123,12 @@ void kitchenScene::pickTool(const Sprite* tool, bool locked, Vec2 hintPoint, boo
 void kitchenScene::turnWaterOn(Vec2 point) {
     if (!hits(tapHandle, point) || foam->getScale() < kFoamFull) return;
     tapHandle->runAction(Sequence::create(
-        call([this] { tapStream->setVisible(true); }), call([] { playEffect(kShowerSound); }),
-        DelayTime::create(kWaterRisesSeconds), call([this] {
+        CallFunc::create([this] { tapStream->setVisible(true); }), CallFunc::create([] { playEffect(kShowerSound); }),
+        DelayTime::create(kWaterRisesSeconds), CallFunc::create([this] {
             sinkWater->setVisible(true);
             ripple->setVisible(true);
         }),
-        DelayTime::create(kBubblesRiseSeconds), call([this] {
+        DelayTime::create(kBubblesRiseSeconds), CallFunc::create([this] {
             sinkBubbles->setVisible(true);
             foam->setVisible(false);
         }),
@@ -194,7 +188,7 @@ void kitchenScene::putAway(int index) {
     if (currentDish <= kDishCount) {
         // The call-back reads currentDish when the character arrives.
         character->runAction(Sequence::create(MoveTo::create(kWalkSeconds, kCharacterAtSink),
-                                              call([this] { dishes[currentDish - 1]->setVisible(true); })));
+                                              CallFunc::create([this] { dishes[currentDish - 1]->setVisible(true); })));
     } else {
         closeCupboard();
     }
@@ -207,9 +201,8 @@ void kitchenScene::closeCupboard() {
     openDoor2->setVisible(false);
     window1->setVisible(true);
     window2->setVisible(true);
-    nextButton->runAction(call([this] {
-        starParticle->resetSystem();
-        playSparkle();
+    nextButton->runAction(CallFunc::create([this] {
+        sparkleWithChime();
         nextButton->setPosition(kNextButtonShown);
         nextButton->setVisible(true);
     }));
@@ -218,7 +211,7 @@ void kitchenScene::closeCupboard() {
 void kitchenScene::carryShampoo(Vec2 point) {
     if (!isShampooPicked || isShampooLocked) return;
     shampoo->setPosition(point);
-    if (shampoo->getBoundingBox().intersectsRect(sponge->getBoundingBox())) pourSoap();
+    if (overlaps(shampoo, sponge)) pourSoap();
 }
 
 // The bottle tips over the sponge, pours, rights itself and goes home; then the sponge
@@ -228,12 +221,12 @@ void kitchenScene::pourSoap() {
     shampoo->setPosition(kShampooPouring);
     shampoo->runAction(Sequence::create(
         RotateTo::create(kPourStepSeconds, kPourTurn), DelayTime::create(kPourStepSeconds),
-        call([this] { soapLiquid->setVisible(true); }), call([this] {
+        CallFunc::create([this] { soapLiquid->setVisible(true); }), CallFunc::create([this] {
             sparkleAt(kSoapSparkle);
             playSparkle();
         }),
         RotateTo::create(kPourStepSeconds, 0), MoveTo::create(kPourStepSeconds, kShampooHome),
-        call([this] { isSpongeLocked = false; })));
+        CallFunc::create([this] { isSpongeLocked = false; })));
 }
 
 void kitchenScene::carrySponge(Vec2 point) {
@@ -280,7 +273,7 @@ void kitchenScene::hintAt(Vec2 point) { hintHand->runAction(hint(point)); }
 
 // The earlier pulses go on: each hint adds one more.
 std::unique_ptr<FiniteTimeAction> kitchenScene::hint(Vec2 point) {
-    return call([this, point] {
+    return CallFunc::create([this, point] {
         hintHand->setPosition(point);
         hintHand->setVisible(true);
         hintHand->runAction(pulseForever(kHintPulse));

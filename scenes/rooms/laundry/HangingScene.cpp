@@ -2,18 +2,8 @@
 
 #include "scenes/common/Pulse.h"
 
-#include <string>
-
 using namespace engine;
 using namespace hanging;
-
-namespace {
-
-std::string listEntry(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
-bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
-
-}  // namespace
 
 bool HangingScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
@@ -27,7 +17,7 @@ bool HangingScene::init() {
 
 void HangingScene::addClothes() {
     for (size_t i = 0; i < clothes.size(); ++i)
-        clothes[i] = addSprite("hanging sceen/" + std::to_string(i + 1) + ".png", kInTheBasket,
+        clothes[i] = addSprite(numbered("hanging sceen/%d.png", i + 1), kInTheBasket,
                                kTopClothZ - static_cast<int>(i), listEntry("clothes", i));
 }
 

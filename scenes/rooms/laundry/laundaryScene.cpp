@@ -6,7 +6,6 @@
 #include "engine/actions/Sequence.h"
 #include "scenes/common/Pulse.h"
 
-#include <functional>
 #include <string>
 
 using namespace engine;
@@ -15,14 +14,6 @@ using namespace laundry;
 namespace {
 
 constexpr const char* kShowerSound = "sound/shower.wav";
-
-bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
-
-bool touches(const Sprite* sprite, const Sprite* target) {
-    return sprite->getBoundingBox().intersectsRect(target->getBoundingBox());
-}
-
-std::unique_ptr<CallFunc> then(std::function<void()> callback) { return CallFunc::create(std::move(callback)); }
 
 // Shows a hidden sprite and fades it in (from its current opacity).
 void fadeIntoView(Sprite* sprite, float seconds) {
@@ -45,8 +36,8 @@ void laundaryScene::addMachine() {
     background = addSprite("Lanudry sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     drumClothes.reserve(kDrumClothCount);
     for (int i = 0; i < kDrumClothCount; ++i)
-        drumClothes.push_back(addSprite("Lanudry sceen/" + std::to_string(kFirstDrumPicture + i) + ".png",
-                                        kDrumClothes, kDrumClothesZ, "drumClothes[" + std::to_string(i) + "]"));
+        drumClothes.push_back(addSprite(numbered("Lanudry sceen/%d.png", kFirstDrumPicture + i),
+                                        kDrumClothes, kDrumClothesZ, listEntry("drumClothes", i)));
     machineFrontCap = addSprite("Lanudry sceen/machine-front-cap.png", kMachineFrontCap, kMachineFrontCapZ,
                                 "machineFrontCap");
     machineWater = addSprite("Lanudry sceen/machine-water.png", kMachineInside, kMachineWaterZ, "machineWater");
@@ -105,8 +96,7 @@ bool laundaryScene::onTouchBegan(Touch* touch, Event*) {
 // Every press adds one more endless turn to each drum sprite, so the drum turns faster;
 // the countdown is scheduled again at the same interval and keeps its value.
 void laundaryScene::startMachine() {
-    starParticle->resetSystem();
-    playSparkle();
+    sparkleWithChime();
     nextButton->setVisible(true);
     schedule([this](float elapsed) { setTime(elapsed); }, kCountdownInterval, "setTime");
     for (Sprite* cloth : drumClothes)
@@ -131,7 +121,7 @@ void laundaryScene::onTouchMoved(Touch* touch, Event*) {
 void laundaryScene::carryPipe(Vec2 point) {
     pipe->setPosition(point);
     pipe->setLocalZOrder(kCarriedPipeZ);
-    if (!touches(pipe, dropTarget)) return;
+    if (!overlaps(pipe, dropTarget)) return;
     pipe->setPosition(kPipePlaced);
     isPipePlaced = true;
     runWater();
@@ -140,15 +130,15 @@ void laundaryScene::carryPipe(Vec2 point) {
 // 1 s to settle, 3 s of water, 2 s to leave; then the bottle is next.
 void laundaryScene::runWater() {
     pipe->runAction(Sequence::create(
-        DelayTime::create(kBeforePouring), then([this] {
+        DelayTime::create(kBeforePouring), CallFunc::create([this] {
             pipeStream->setVisible(true);
             pipeStream->setPosition(kPipeStreamPouring);
         }),
-        then([] { playEffect(kShowerSound); }), DelayTime::create(kWaterPouring), then([this] {
+        CallFunc::create([] { playEffect(kShowerSound); }), DelayTime::create(kWaterPouring), CallFunc::create([this] {
             fadeIntoView(machineWater, kFillSeconds);
             pipeStream->setVisible(false);
         }),
-        MoveTo::create(kPipeLeavingSeconds, kPipeLeaving), then([this] {
+        MoveTo::create(kPipeLeavingSeconds, kPipeLeaving), CallFunc::create([this] {
             cap->runAction(pulseForever(kCapPulse));
             isBottleEnabled = true;
         })));
@@ -158,7 +148,7 @@ void laundaryScene::runWater() {
 void laundaryScene::carryBottle(Vec2 point) {
     bottle->setPosition(point);
     cap->setVisible(false);
-    if (!touches(bottle, dropTarget)) return;
+    if (!overlaps(bottle, dropTarget)) return;
     bottle->setPosition(kBottlePouring);
     isBottlePicked = false;
     pourDetergent();
@@ -169,13 +159,14 @@ void laundaryScene::carryBottle(Vec2 point) {
 void laundaryScene::pourDetergent() {
     bottle->runAction(Sequence::create(
         DelayTime::create(kBeforePouring), RotateTo::create(kTipSeconds, kTippedOver),
-        then([this] { bottleStream->setVisible(true); }), then([] { playEffect(kShowerSound); }),
-        DelayTime::create(kDetergentPouring), then([this] {
+        CallFunc::create([this] { bottleStream->setVisible(true); }),
+        CallFunc::create([] { playEffect(kShowerSound); }),
+        DelayTime::create(kDetergentPouring), CallFunc::create([this] {
             fadeIntoView(machineBubble, kFillSeconds);
             bottleStream->setVisible(false);
         }),
         DelayTime::create(kFoamRising), RotateTo::create(kTipSeconds, kBackUpright),
-        DelayTime::create(kBeforeTheButton), then([this] {
+        DelayTime::create(kBeforeTheButton), CallFunc::create([this] {
             isMachineButtonEnabled = true;
             cap->setVisible(true);
             bottle->setPosition(cap->getPositionX(), cap->getPositionY() - kBottleUnderCap);

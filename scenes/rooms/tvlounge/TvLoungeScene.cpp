@@ -12,17 +12,6 @@ using namespace tvlounge;
 
 namespace {
 
-std::string numbered(const char* format, size_t n) {
-    std::string path = format;
-    path.replace(path.find("%d"), 2, std::to_string(n));
-    return path;
-}
-
-std::string listEntry(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
-bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
-bool overlaps(const Sprite* a, const Sprite* b) { return a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
-
 }  // namespace
 
 // Rows in creation order: among equal z the later one draws on top.
@@ -309,8 +298,7 @@ void TvLoungeScene::rub(Sprite* dirt, const Cleaning& cleaning) {
     if (dirt->getOpacity() > kRubStep) dirt->setOpacity(static_cast<uint8_t>(dirt->getOpacity() - kRubStep));
     int32_t& cleaned = this->*cleaning.cleaned;
     if (dirt->getOpacity() <= cleaning.goneOpacity && dirt->isVisible()) {
-        starParticle->resetSystem();
-        playSparkle();
+        sparkleWithChime();
         dirt->setVisible(false);
         ++cleaned;
     }
@@ -325,8 +313,7 @@ void TvLoungeScene::growPaintButton() {
 
 void TvLoungeScene::showNextButton() {
     nextButton->runAction(CallFunc::create([this] {
-        starParticle->resetSystem();
-        playSparkle();
+        sparkleWithChime();
         nextButton->setPosition(kNextButtonShown);
         nextButton->setVisible(true);
         hintHand->setVisible(false);

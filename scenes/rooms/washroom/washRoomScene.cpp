@@ -2,13 +2,11 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Log.h"
 #include "scenes/common/Pulse.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -16,16 +14,6 @@ using namespace engine;
 using namespace washroom;
 
 namespace {
-
-std::string numbered(const char* format, int number) {
-    char path[128];
-    std::snprintf(path, sizeof path, format, number);
-    return path;
-}
-
-std::string listEntry(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
-std::unique_ptr<CallFunc> callback(std::function<void()> function) { return CallFunc::create(std::move(function)); }
 
 }  // namespace
 
@@ -126,8 +114,7 @@ void washRoomScene::addThings() {
     thing8 = lay(Thing::Thing8);
     thing10 = lay(Thing::Thing10);
     nextButton = add(kNextButton);
-    nextButton->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5f, 1.8f), DelayTime::create(0.5f), ScaleTo::create(0.5f, 1.5f))));
+    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
     nextButton->setVisible(false);
     thing9 = lay(Thing::Thing9);
     hintHand = add(kHintHand);
@@ -147,7 +134,7 @@ void washRoomScene::addDirt() {
 
 void washRoomScene::addList(const ListRow& list, std::span<const Vec2> positions, SpriteList& sprites) {
     for (size_t i = 0; i < positions.size(); ++i)
-        sprites.push_back(addSprite(numbered(list.imageFormat, static_cast<int>(i + 1)), positions[i], 0,
+        sprites.push_back(addSprite(numbered(list.imageFormat, i + 1), positions[i], 0,
                                     listEntry(list.name, i)));
 }
 
@@ -189,7 +176,7 @@ void washRoomScene::pullBathPlug(Vec2 point) {
         drainSequence(bathLayer, bathWrinkle, bathWaterLayer, bathWater, [this] {
             sparkleWithSound(kBathSparkle);
         }),
-        callback([this] {
+        CallFunc::create([this] {
             hintAtControl(kSinkHint);
             isSinkEnabled = true;
         })));
@@ -205,7 +192,7 @@ void washRoomScene::pullSinkPlug(Vec2 point) {
         drainSequence(sinkLayer, sinkWrinkle, sinkWaterLayer, sinkWater, [this] {
             sparkleWithSound(kSinkSparkle);
         }),
-        callback([this] {
+        CallFunc::create([this] {
             isBroomButtonEnabled = true;
             broomButton->runAction(pulseForever(kBroomButtonPulse));
         })));
@@ -217,11 +204,11 @@ void washRoomScene::pullSinkPlug(Vec2 point) {
 std::unique_ptr<Sequence> washRoomScene::drainSequence(Sprite* layer, Sprite* wrinkle, Sprite* waterLayer,
                                                      Sprite* water, std::function<void()> drained) {
     return Sequence::create(
-        DelayTime::create(1.2f), callback([layer] { layer->runAction(FadeOut::create(0.5f)); }),
-        DelayTime::create(1.0f), callback([wrinkle] { wrinkle->setVisible(false); }),
-        DelayTime::create(2.0f), callback([waterLayer] { waterLayer->runAction(FadeOut::create(0.5f)); }),
-        DelayTime::create(1.0f), callback([water] { water->runAction(FadeOut::create(0.7f)); }),
-        callback(std::move(drained)));
+        DelayTime::create(1.2f), CallFunc::create([layer] { layer->runAction(FadeOut::create(0.5f)); }),
+        DelayTime::create(1.0f), CallFunc::create([wrinkle] { wrinkle->setVisible(false); }),
+        DelayTime::create(2.0f), CallFunc::create([waterLayer] { waterLayer->runAction(FadeOut::create(0.5f)); }),
+        DelayTime::create(1.0f), CallFunc::create([water] { water->runAction(FadeOut::create(0.7f)); }),
+        CallFunc::create(std::move(drained)));
 }
 
 void washRoomScene::hintAtControl(Vec2 point) {
@@ -286,12 +273,12 @@ void washRoomScene::carryThings(Vec2 point) {
         Sprite* sprite = thing(which);
         if (!isPicked(which) || sprite->getTag() != kOnTheFloor) continue;
         sprite->setPosition(point);
-        if (sprite->getBoundingBox().intersectsRect(targetOf(kThings[static_cast<int>(which)])->getBoundingBox()))
+        if (overlaps(sprite, targetOf(kThings[static_cast<int>(which)])))
             putAway(which);
     }
     if (thingsPutAway != kThingCount) return;
     areThingsPutAway = true;
-    hintHand->runAction(callback([this] { hintAtControl(kBathHint); }));
+    hintHand->runAction(CallFunc::create([this] { hintAtControl(kBathHint); }));
 }
 
 // A thing in its place keeps its picked flag until the touch ends, but with its tag
@@ -359,7 +346,7 @@ void washRoomScene::washCracks(Vec2 point) {
         if (isUnder(crack, shower) && fade(crack, kCrackFade)) ++cracksCleaned;
     if (cracksCleaned <= kCracksBeforeNextButton) return;
     cracksCleaned = 0;
-    nextButton->runAction(callback([this] { showNextButton(); }));
+    nextButton->runAction(CallFunc::create([this] { showNextButton(); }));
 }
 
 // The germs go under the shower's box wherever it stands, shown or not, on every move,
@@ -374,23 +361,21 @@ bool washRoomScene::fade(Sprite* dirt, const FadeRule& rule) {
     if (dirt->getOpacity() > rule.fadesAbove)
         dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - kFadeStep)));
     if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
-    starParticle->resetSystem();
-    playSparkle();
+    sparkleWithChime();
     dirt->setVisible(false);
     return true;
 }
 
 // A one-step call-back on `runsOn` that sets the flag and adds an endless pulse to `pulses`.
 void washRoomScene::unlock(Sprite* runsOn, bool& enabled, Sprite* pulses, float peak) {
-    runsOn->runAction(callback([flag = &enabled, pulses, peak] {
+    runsOn->runAction(CallFunc::create([flag = &enabled, pulses, peak] {
         *flag = true;
         pulses->runAction(pulseForever(peak));
     }));
 }
 
 void washRoomScene::showNextButton() {
-    starParticle->resetSystem();
-    playSparkle();
+    sparkleWithChime();
     nextButton->setPosition(kNextButtonShown);
     nextButton->setVisible(true);
 }

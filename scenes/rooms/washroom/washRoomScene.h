@@ -80,9 +80,6 @@ private:
     void showNextButton();
     void putToolsDown();
 
-    static bool hits(const engine::Node* sprite, engine::Vec2 point) {
-        return sprite->getBoundingBox().containsPoint(point);
-    }
     static bool isUnder(const engine::Node* dirt, const engine::Node* tool) { return hits(tool, dirt->getPosition()); }
 
     engine::Sprite* background = nullptr;

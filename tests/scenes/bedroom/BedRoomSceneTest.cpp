@@ -1,5 +1,3 @@
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
@@ -12,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kClick = "sound sound/btnclick.wav";
-constexpr const char* kSparkle = "sound sound/sparkle.wav";
 constexpr int kOneSecond = 60;
 
 // The tool bar buttons and the hidden place of the next button.
@@ -27,12 +23,6 @@ constexpr Vec2 kEmptyWall{600, 610};  // nothing of the room's pieces is here
 constexpr Vec2 kTool2Spots[] = {{275.93f, 269.88f}, {900, 445}, {600, 532}};
 constexpr Vec2 kTool1Spots[] = {{828.54f, 258.90f}, {598, 564}, {756, 564}};
 
-void expectAt(const Node* node, Vec2 expected) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->getPositionX(), expected.x, 0.01f) << node->getName();
-    EXPECT_NEAR(node->getPositionY(), expected.y, 0.01f) << node->getName();
-}
-
 }  // namespace
 
 class BedRoom : public SceneFixture {
@@ -42,26 +32,13 @@ protected:
         start("BedRoomScene");
     }
 
-    Sprite* sprite(const std::string& name) const { return dynamic_cast<Sprite*>(node(name)); }
     // Piece n is items[n - 1].
-    Sprite* piece(int n) const { return sprite("items[" + std::to_string(n - 1) + "]"); }
+    Sprite* piece(int n) const { return sprite(entry("items", n - 1)); }
     Vec2 at(int n) const { return piece(n)->getPosition(); }
-    ParticleSystem* sparkle() const { return dynamic_cast<ParticleSystem*>(node("starParticle")); }
-
-    size_t clicks() const { return countTrace(kClick); }
-    size_t sparkles() const { return countTrace(kSparkle); }
-
-    void tap(Vec2 p) { HeadlessFixture::tap(p.x, p.y); }
-    void down(Vec2 p) { HeadlessFixture::down(p.x, p.y); }
-    void move(Vec2 p) { HeadlessFixture::move(p.x, p.y); }
-    void up(Vec2 p) { HeadlessFixture::up(p.x, p.y); }
+    ParticleSystem* sparkle() const { return particles("starParticle"); }
 
     // Picks piece n up where it lies and lets it go at `to`.
-    void carry(int n, Vec2 to) {
-        down(at(n));
-        move(to);
-        up(to);
-    }
+    void carry(int n, Vec2 to) { drag(at(n), to); }
 
     // Calls up the sponge and holds it: the touch stays down.
     void holdSponge() {
@@ -72,10 +49,6 @@ protected:
         tap(kClothButton);
         frames(kOneSecond + 2);
         down(kToolPlace);
-    }
-    // Moves the held tool over a point `times` times.
-    void rub(Vec2 spot, int times) {
-        for (int i = 0; i < times; ++i) move(spot);
     }
 };
 
@@ -118,7 +91,7 @@ TEST_P(BedRoomTools, ItsButtonCallsTheToolUpWithOneClick) {
     frames(tool.framesAfter);
     EXPECT_EQ(clicks(), 1u);
     EXPECT_TRUE(piece(tool.piece)->isVisible());
-    expectAt(piece(tool.piece), tool.place);
+    EXPECT_TRUE(standsAt(piece(tool.piece), tool.place));
     EXPECT_FLOAT_EQ(piece(tool.piece)->getRotation(), tool.rotation);
 }
 
@@ -143,7 +116,7 @@ TEST_F(BedRoom, ReleasingAWipingToolHidesItAndItsButtonBringsItBack) {
     EXPECT_FALSE(piece(35)->isVisible());
     tap(kSpongeButton);
     EXPECT_TRUE(piece(35)->isVisible());
-    expectAt(piece(35), kToolPlace);
+    EXPECT_TRUE(standsAt(piece(35), kToolPlace));
 
     holdCloth();
     move({400, 300});
@@ -152,7 +125,7 @@ TEST_F(BedRoom, ReleasingAWipingToolHidesItAndItsButtonBringsItBack) {
     tap(kClothButton);
     EXPECT_TRUE(piece(28)->isVisible());
     frames(kOneSecond + 2);
-    expectAt(piece(28), kToolPlace);
+    EXPECT_TRUE(standsAt(piece(28), kToolPlace));
 }
 
 TEST_F(BedRoom, TheLightSwitchTurnsTheLampOffOnTheFirstTouchOnly) {
@@ -163,7 +136,7 @@ TEST_F(BedRoom, TheLightSwitchTurnsTheLampOffOnTheFirstTouchOnly) {
     EXPECT_EQ(clicks(), 2u);  // picked, then switched
     move({200, 500});
     up({200, 500});
-    expectAt(piece(17), lightSwitch);  // used up: it does not follow the finger
+    EXPECT_TRUE(standsAt(piece(17), lightSwitch));  // used up: it does not follow the finger
 
     tap(lightSwitch);
     EXPECT_EQ(clicks(), 3u);  // only the hint step's click; nothing is picked any more
@@ -185,15 +158,15 @@ class BedRoomGroups : public BedRoom, public testing::WithParamInterface<GroupDr
 TEST_P(BedRoomGroups, TwoPiecesOfTheGroupRestOnTheSameSpot) {
     const GroupDrop& drop = GetParam();
     carry(drop.first, drop.target);
-    expectAt(piece(drop.first), drop.rest);
+    EXPECT_TRUE(standsAt(piece(drop.first), drop.rest));
     EXPECT_EQ(piece(drop.first)->getLocalZOrder(), 2);
-    expectAt(sparkle(), drop.sparklePoint);
+    EXPECT_TRUE(standsAt(sparkle(), drop.sparklePoint));
     EXPECT_TRUE(sparkle()->isActive());
     EXPECT_EQ(sparkles(), 1u);
 
     carry(drop.second, drop.target);
-    expectAt(piece(drop.second), drop.rest);
-    expectAt(piece(drop.first), drop.rest);
+    EXPECT_TRUE(standsAt(piece(drop.second), drop.rest));
+    EXPECT_TRUE(standsAt(piece(drop.first), drop.rest));
     EXPECT_EQ(piece(drop.second)->getLocalZOrder(), 2);
     EXPECT_EQ(sparkles(), 2u);
 }
@@ -221,12 +194,14 @@ TEST_P(BedRoomPlaces, TouchedItShowsItsHintAndCarriedOverItsTargetItRestsInItsPo
     const OwnPlace& place = GetParam();
     down(at(place.piece));
     EXPECT_EQ(sprite("hintHand")->isVisible(), place.hint.has_value());
-    if (place.hint) expectAt(sprite("hintHand"), *place.hint);
+    if (place.hint) {
+        EXPECT_TRUE(standsAt(sprite("hintHand"), *place.hint));
+    }
     move(place.target);
     up(place.target);
     EXPECT_FALSE(sprite("hintHand")->isVisible());
-    expectAt(piece(place.piece), place.rest);
-    expectAt(sparkle(), place.sparklePoint);
+    EXPECT_TRUE(standsAt(piece(place.piece), place.rest));
+    EXPECT_TRUE(standsAt(sparkle(), place.sparklePoint));
     EXPECT_EQ(sparkles(), 1u);
     frames(kOneSecond);
     EXPECT_FLOAT_EQ(piece(place.piece)->getRotation(), place.rotation);
@@ -259,7 +234,7 @@ TEST_F(BedRoom, APlacedPieceUnderTheFingerIsNeitherPickedNorHintedButStillClicks
     EXPECT_FALSE(sprite("hintHand")->isVisible());
     move({300, 300});
     up({300, 300});
-    expectAt(piece(24), rest);
+    EXPECT_TRUE(standsAt(piece(24), rest));
 }
 
 TEST_F(BedRoom, TouchingAPulsingPieceFreezesItAtItsScaleOfThatMoment) {
@@ -292,11 +267,11 @@ TEST_P(BedRoomOverlaps, TheLowerNumberedPieceIsPicked) {
     const Vec2 higherAt = at(overlap.higher);
 
     down(point);
-    expectAt(sprite("hintHand"), overlap.hint);
+    EXPECT_TRUE(standsAt(sprite("hintHand"), overlap.hint));
     move(kEmptyWall);
     up(kEmptyWall);
-    expectAt(piece(overlap.lower), kEmptyWall);
-    expectAt(piece(overlap.higher), higherAt);
+    EXPECT_TRUE(standsAt(piece(overlap.lower), kEmptyWall));
+    EXPECT_TRUE(standsAt(piece(overlap.higher), higherAt));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,17 +285,17 @@ TEST_F(BedRoom, ACancelledTouchLeavesItsPiecePickedForTheNextTouch) {
     move({700, 300});
     cancel(700, 300);
     frames(5);
-    expectAt(piece(3), {700, 300});
+    EXPECT_TRUE(standsAt(piece(3), {700, 300}));
 
     down(at(7));
     move({250, 560});
-    expectAt(piece(3), {250, 560});
-    expectAt(piece(7), {250, 560});
+    EXPECT_TRUE(standsAt(piece(3), {250, 560}));
+    EXPECT_TRUE(standsAt(piece(7), {250, 560}));
     up({250, 560});
 
     down(kEmptyWall);
     move({260, 570});
-    expectAt(piece(3), {250, 560});
+    EXPECT_TRUE(standsAt(piece(3), {250, 560}));
 }
 
 TEST_F(BedRoom, ACancelledTouchLeavesTheToolShown) {
@@ -344,7 +319,7 @@ TEST_F(BedRoom, TheSpongeFadesASpotForTwentyFourRubsAndTakesItAwayWithTheTwentyF
     rub(kTool2Spots[0], 1);
     EXPECT_FALSE(spot->isVisible());
     EXPECT_EQ(sparkles(), 1u);
-    expectAt(sparkle(), kTool2Spots[0]);
+    EXPECT_TRUE(standsAt(sparkle(), kTool2Spots[0]));
     EXPECT_TRUE(sparkle()->isActive());
 
     rub(kTool2Spots[0], 3);  // a spot that is gone stays gone and sounds no more
@@ -367,7 +342,7 @@ TEST_F(BedRoom, TheClothWipesItsSpotsButNeverShowsTheNextButton) {
     holdCloth();
     for (int i = 0; i < 3; ++i) {
         rub(kTool1Spots[i], 25);
-        EXPECT_FALSE(sprite("tool1Spots[" + std::to_string(i) + "]")->isVisible()) << i;
+        EXPECT_FALSE(sprite(entry("tool1Spots", i))->isVisible()) << i;
     }
     EXPECT_EQ(sparkles(), 3u);
     EXPECT_FALSE(sprite("nextButton")->isVisible());

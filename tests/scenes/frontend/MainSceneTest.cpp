@@ -18,7 +18,7 @@ protected:
         FrontendFixture::SetUp();
         start("MainScene");
     }
-    void tapPlay() { tap(kPlay.x, kPlay.y); }
+    void tapPlay() { tap(kPlay); }
 };
 
 TEST_F(MainMenu, InitShowsTheBannerAndStartsTheLoopedMusic) {
@@ -73,7 +73,7 @@ TEST_F(MainMenu, StoreButtonsOpenTheirPagesForEveryBoxTheTouchIsIn) {
     };
     for (const Case& c : cases) {
         host->clearCalls();
-        tap(c.point.x, c.point.y);
+        tap(c.point);
         EXPECT_EQ(hostArguments(HostMethod::OpenURL), c.urls) << c.where;
     }
 }

@@ -28,9 +28,8 @@ protected:
     Sprite* thumbnail(int page) const { return member<Sprite>("roomThumbnails[" + std::to_string(page - 1) + "]"); }
     MenuItemImage* nextButton() const { return member<MenuItemImage>("nextButton"); }
     MenuItemImage* backButton() const { return member<MenuItemImage>("backButton"); }
-    void tapAt(Vec2 p) { tap(p.x, p.y); }
     void press(Vec2 button) {
-        tapAt(button);
+        tap(button);
         frames(kSlideFrames);
     }
     void turnTo(int page) {
@@ -70,7 +69,7 @@ TEST_P(SelectionOpens, TheRoomOfTheMiddleThumbnailAfterItsSquash) {
     const auto [page, room] = GetParam();
     turnTo(page);
     const uint64_t touched = frame() + 1;
-    down(kMiddle.x, kMiddle.y);
+    down(kMiddle);
     frames(kSquashFrames);
     const std::string transition = std::string("transition progress-horizontal 0.5 ") + room;
     // Three scale-tos of 12 frames each after a first step that counts no time.
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, SelectionOpens,
                          [](const auto& info) { return std::string(info.param.second); });
 
 TEST_F(Selection, TheSquashStretchesAndSettlesBackToTheThumbnailScale) {
-    down(kMiddle.x, kMiddle.y);
+    down(kMiddle);
     const std::tuple<int, float, float> samples[] = {{12, 0.7f, 0.8f}, {24, 0.8f, 0.7f}, {36, 0.7f, 0.7f}};
     int at = 0;
     for (const auto& [frameNumber, sx, sy] : samples) {
@@ -112,9 +111,9 @@ TEST_F(Selection, APagePressDuringTheSquashCancelsTheRoom) {
         director().replaceScene(SelectionScene::createScene());
         frames();
         turnTo(c.page);
-        down(kMiddle.x, kMiddle.y);
+        down(kMiddle);
         frames(20);
-        tapAt(c.press);
+        tap(c.press);
         frames(kSquashFrames + kSlideFrames);
         EXPECT_EQ(traceWithPrefix("transition progress-horizontal"), 0u);
         EXPECT_EQ(runningSceneName(), "SelectionScene");
@@ -131,10 +130,10 @@ TEST_F(Selection, NextAndBackSlideThePagesJustOutOfView) {
 }
 
 TEST_F(Selection, APressDuringASlideStopsItWhereItIsAndTheNewSlideStartsFromThere) {
-    tapAt(kNext);
+    tap(kNext);
     frames(2);
     // Page 2 to 3 while 1 to 2 still runs: thumbnail 1 stays where it was stopped.
-    down(kNext.x, kNext.y);
+    down(kNext);
     runtime().touchEnded(kNext);
     const Vec2 first = thumbnail(1)->getPosition();
     const Vec2 second = thumbnail(2)->getPosition();
@@ -147,9 +146,9 @@ TEST_F(Selection, APressDuringASlideStopsItWhereItIsAndTheNewSlideStartsFromTher
     EXPECT_EQ(pageInMiddle(), 3);
 
     // Next again while the slide back to page 2 runs: thumbnail 3 turns round where it is.
-    tapAt(kBack);
+    tap(kBack);
     frames(2);
-    down(kNext.x, kNext.y);
+    down(kNext);
     runtime().touchEnded(kNext);
     const Vec2 third = thumbnail(3)->getPosition();
     frames();
@@ -171,10 +170,10 @@ TEST_F(Selection, DuringASlideBothTheIncomingAndTheOutgoingThumbnailCanBeTouched
         trace_.clear();
         director().replaceScene(SelectionScene::createScene());
         frames();
-        tapAt(kNext);
+        tap(kNext);
         frames(3);
         ASSERT_TRUE(thumbnail(c.page)->getBoundingBox().containsPoint(c.point));
-        down(c.point.x, c.point.y);
+        down(c.point);
         frames(kSquashFrames);
         EXPECT_EQ(countTrace(std::string("transition progress-horizontal 0.5 ") + c.room), 1u);
     }
@@ -199,13 +198,13 @@ TEST_F(Selection, OnlyTheInnerPagesShowBothButtons) {
 }
 
 TEST_F(Selection, AButtonTouchDoesNotReachTheScenesTouchHandler) {
-    tapAt(kNext);
+    tap(kNext);
     // Wait until thumbnail 2 slides in under the next button.
     for (int i = 0; i < kSlideFrames && !thumbnail(2)->getBoundingBox().containsPoint(kNext); ++i) frames();
     ASSERT_TRUE(thumbnail(2)->getBoundingBox().containsPoint(kNext));
-    down(kNext.x, kNext.y);
+    down(kNext);
     EXPECT_EQ(thumbnail(2)->getNumberOfRunningActions(), 1u) << "the slide only, no squash";
-    up(kNext.x, kNext.y);
+    up(kNext);
     frames(kSquashFrames + kSlideFrames);
     EXPECT_EQ(traceWithPrefix("transition progress-horizontal"), 0u);
     EXPECT_EQ(pageInMiddle(), 3);
@@ -297,9 +296,9 @@ TEST_F(Selection, OnlyTheMiddlePageAndItsNeighboursKeepTheirPictures) {
 }
 
 TEST_F(Selection, AThumbnailStoppedPartlyInViewKeepsItsPicture) {
-    tapAt(kNext);
+    tap(kNext);
     frames(2);
-    tapAt(kNext);
+    tap(kNext);
     frames(kSlideFrames);
     ASSERT_EQ(pageInMiddle(), 3);
     ASSERT_GT(thumbnail(1)->getBoundingBox().maxX(), 0) << "thumbnail 1 should still be partly in view";

@@ -7,27 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
-
-namespace engine {
-inline void PrintTo(const Vec2& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
-}  // namespace engine
-
-// Points equal to within a hundredth of a point (positions pass through node transforms).
-inline testing::AssertionResult samePoint(engine::Vec2 actual, engine::Vec2 expected) {
-    if (std::abs(actual.x - expected.x) <= 0.01f && std::abs(actual.y - expected.y) <= 0.01f)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
-                                       << expected.y << ")";
-}
 
 class GardenFixture : public SceneFixture {
 protected:
     static constexpr engine::Vec2 kRightButton = garden::kScrollRightButton;
     static constexpr engine::Vec2 kLeftButton = garden::kScrollLeftButton;
     static constexpr engine::Vec2 kToolButton1{49.51f, 487.71f};
-    static constexpr int kFramesPerSecond = 60;
 
     void SetUp() override {
         SceneFixture::SetUp();
@@ -35,25 +21,8 @@ protected:
         frames();
     }
 
-    using SceneFixture::down;
-    using SceneFixture::move;
-    using SceneFixture::up;
-    using SceneFixture::tap;
-    using SceneFixture::cancel;
-    void down(engine::Vec2 p) { down(p.x, p.y); }
-    void move(engine::Vec2 p) { move(p.x, p.y); }
-    void up(engine::Vec2 p) { up(p.x, p.y); }
-    void cancel(engine::Vec2 p) { cancel(p.x, p.y); }
-    void tap(engine::Vec2 p) { SceneFixture::tap(p.x, p.y); }
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        down(from);
-        move(to);
-        up(to);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * kFramesPerSecond))); }
-
     engine::Node* background() const { return node("background"); }
-    static std::string item(int n) { return "items[" + std::to_string(n - 1) + "]"; }
+    static std::string item(int n) { return entry("items", n - 1); }
 
     // Where a node stands on the screen (the layer's space), whatever its parent.
     engine::Vec2 onScreen(const std::string& name) const {

@@ -1,15 +1,12 @@
 // The tool bar, the hammer and the four nails.
 #include "GardenFixture.h"
 
-#include "engine/scene/ParticleSystem.h"
-
 #include <ostream>
 
 using namespace engine;
 
 class GardenHammer : public GardenFixture {
 protected:
-    size_t clicks() const { return countTrace("sound sound/btnclick.wav"); }
     size_t hammerings() const { return countTrace("sound sound/hammering.mp3"); }
     void readyToHammer() {
         collectAllLitter();
@@ -111,7 +108,7 @@ TEST_F(GardenHammer, TheSwingingHammerCannotBePickedUntilItRestsWithABurst) {
     EXPECT_EQ(node("hammer")->getPosition(), Vec2(1160, 391));
     EXPECT_FLOAT_EQ(node("hammer")->getRotation(), 0);
     EXPECT_EQ(clicks(), before + 1) << "the burst with a click";
-    auto* star = dynamic_cast<ParticleSystem*>(node("starParticle"));
+    auto* star = particles("starParticle");
     EXPECT_TRUE(star->isActive());
     EXPECT_TRUE(node("nailB1")->isVisible()) << "nail B was never tried";
     EXPECT_EQ(node("nailB1")->getTag(), 1);
@@ -126,7 +123,7 @@ TEST_F(GardenHammer, TheFourthNailEndsTheRoomWithTheCompletionEffect) {
     EXPECT_EQ(hammerings(), 9u);
     strike("nailD1");
     seconds(4.0f);
-    auto* complete = dynamic_cast<ParticleSystem*>(node("completeParticle"));
+    auto* complete = particles("completeParticle");
     EXPECT_FALSE(complete->isActive());
     EXPECT_FALSE(node("nextButton")->isVisible());
     const size_t sparkles = countTrace("sound sound/sparkle.wav");

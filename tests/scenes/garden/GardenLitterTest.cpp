@@ -2,24 +2,20 @@
 // screen, hidden pieces that still answer, and the basket going away at the end.
 #include "GardenFixture.h"
 
-#include "engine/scene/ParticleSystem.h"
-
 using namespace engine;
 
 class GardenLitter : public GardenFixture {
 protected:
-    size_t clicks() const { return countTrace("sound sound/btnclick.wav"); }
-    size_t sparkles() const { return countTrace("sound sound/sparkle.wav"); }
-    ParticleSystem* star() const { return dynamic_cast<ParticleSystem*>(node("starParticle")); }
+    ParticleSystem* star() const { return particles("starParticle"); }
 };
 
 TEST_F(GardenLitter, RightAfterEnteringNothingEmitsAndTheToolsWaitHidden) {
     frames(30);
     for (const char* name : {"starParticle", "completeParticle"}) {
-        auto* particles = dynamic_cast<ParticleSystem*>(node(name));
-        ASSERT_NE(particles, nullptr) << name;
-        EXPECT_FALSE(particles->isActive()) << name;
-        EXPECT_EQ(particles->getParticleCount(), 0u) << name;
+        const ParticleSystem* emitter = particles(name);
+        ASSERT_NE(emitter, nullptr) << name;
+        EXPECT_FALSE(emitter->isActive()) << name;
+        EXPECT_EQ(emitter->getParticleCount(), 0u) << name;
     }
     for (const char* name : {"hintHand", "hammer"}) {
         EXPECT_EQ(node(name)->getParent(), background()) << name;

@@ -20,10 +20,7 @@ void PrintTo(const LockedCase& c, std::ostream* out) { *out << c.what; }
 
 }  // namespace
 
-class GardenPieces : public GardenFixture {
-protected:
-    size_t clicks() const { return countTrace("sound sound/btnclick.wav"); }
-};
+class GardenPieces : public GardenFixture {};
 
 class GardenLockedPiece : public GardenPieces, public testing::WithParamInterface<LockedCase> {};
 

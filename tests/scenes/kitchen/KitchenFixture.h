@@ -2,18 +2,13 @@
 // the sink, soap onto the sponge, scrubbing, the tap on and off, into the cupboard.
 #pragma once
 
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "scenes/rooms/kitchen/KitchenTables.h"
 #include "support/SceneFixture.h"
 
-#include <cmath>
 #include <string>
 
 class KitchenFixture : public SceneFixture {
 protected:
-    static constexpr const char* kClick = "sound sound/btnclick.wav";
-    static constexpr const char* kSparkle = "sound sound/sparkle.wav";
     static constexpr const char* kShower = "sound sound/shower.wav";
     static constexpr engine::Vec2 kSink = kitchen::kSinkTarget;
     static constexpr engine::Vec2 kCupboard = kitchen::kRackTarget;
@@ -27,27 +22,10 @@ protected:
         frames();
     }
 
-    using SceneFixture::down;
-    using SceneFixture::move;
-    using SceneFixture::tap;
-    using SceneFixture::up;
-    void down(engine::Vec2 p) { down(p.x, p.y); }
-    void move(engine::Vec2 p) { move(p.x, p.y); }
-    void up(engine::Vec2 p) { up(p.x, p.y); }
-    void tap(engine::Vec2 p) { SceneFixture::tap(p.x, p.y); }
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        down(from);
-        move(to);
-        up(to);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
-
-    engine::Sprite* sprite(const std::string& name) const { return dynamic_cast<engine::Sprite*>(node(name)); }
-    engine::Sprite* dish(int i) const { return sprite("dishes[" + std::to_string(i) + "]"); }
-    engine::Sprite* mud(int i) const { return sprite("dishMud[" + std::to_string(i) + "]"); }
-    engine::ParticleSystem* sparkle() const { return dynamic_cast<engine::ParticleSystem*>(node("starParticle")); }
+    engine::Sprite* dish(int i) const { return sprite(entry("dishes", i)); }
+    engine::Sprite* mud(int i) const { return sprite(entry("dishMud", i)); }
+    engine::ParticleSystem* sparkle() const { return particles("starParticle"); }
     float foamScale() const { return sprite("foam")->getScale(); }
-    size_t sparkles() const { return countTrace(kSparkle); }
 
     // Where a node stands on the screen, whatever its parent.
     engine::Vec2 onScreen(const engine::Node* n) const { return n->getParent()->convertToWorldSpace(n->getPosition()); }

@@ -6,17 +6,6 @@
 using namespace engine;
 using namespace kitchen;
 
-namespace {
-
-testing::AssertionResult samePoint(Vec2 actual, Vec2 expected) {
-    if (std::abs(actual.x - expected.x) <= 0.01f && std::abs(actual.y - expected.y) <= 0.01f)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
-                                       << expected.y << ")";
-}
-
-}  // namespace
-
 class Kitchen : public KitchenFixture {};
 
 TEST_F(Kitchen, StartsWithTheFirstDirtyDishInTheHandAndTheCharacterWalkingIn) {
@@ -45,11 +34,9 @@ TEST_F(Kitchen, StartsWithTheFirstDirtyDishInTheHandAndTheCharacterWalkingIn) {
 TEST_F(Kitchen, AtTheStartOnlyTheDishInTheHandAnswers) {
     seconds(2);
     for (Vec2 locked : {kShampooHome, kSpongeHome, kTap}) {
-        down(locked);
-        move({500, 400});
-        up({500, 400});
+        drag(locked, {500, 400});
     }
-    EXPECT_EQ(countTrace(kClick), 0u);
+    EXPECT_EQ(clicks(), 0u);
     EXPECT_TRUE(samePoint(sprite("shampoo")->getPosition(), kShampooHome));
     EXPECT_TRUE(samePoint(sprite("sponge")->getPosition(), kSpongeHome));
     EXPECT_FALSE(sprite("tapStream")->isVisible());
@@ -57,12 +44,12 @@ TEST_F(Kitchen, AtTheStartOnlyTheDishInTheHandAnswers) {
     EXPECT_EQ(dish(0)->getParent(), node("characterHand"));
 
     down(onScreen(dish(0)));
-    EXPECT_EQ(countTrace(kClick), 1u);
+    EXPECT_EQ(clicks(), 1u);
 }
 
 TEST_F(Kitchen, ThePlaceOfTheHiddenNextButtonLeavesTheRoomAtOnce) {
     tap({10, 10});
-    EXPECT_EQ(countTrace(kClick), 1u);
+    EXPECT_EQ(clicks(), 1u);
     EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
     seconds(1);
     EXPECT_EQ(runningSceneName(), "SelectionScene");
@@ -186,9 +173,7 @@ TEST_F(Kitchen, TheSpongeTakenAgainOnAFullFoamGoesStraightHome) {
     intoSink(0);
     pourSoap();
     scrub(10);
-    down(kSpongeHome);
-    move(kSink);
-    up(kSink);
+    drag(kSpongeHome, kSink);
     seconds(1);
     EXPECT_TRUE(samePoint(sprite("sponge")->getPosition(), kSpongeHome));
 }

@@ -1,5 +1,3 @@
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "scenes/rooms/laundry/HangingLayout.h"
 #include "support/SceneFixture.h"
 
@@ -12,15 +10,8 @@ using namespace hanging;
 
 namespace {
 
-constexpr const char* kSparkleSound = "sound sound/sparkle.wav";
 constexpr Vec2 kOnTheBasket{777, 140};  // on the clothes, above the basket's front
 constexpr int kOneSecond = 60;
-
-void expectAt(const Node* node, Vec2 expected) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->getPositionX(), expected.x, 0.01f) << node->getName();
-    EXPECT_NEAR(node->getPositionY(), expected.y, 0.01f) << node->getName();
-}
 
 Vec2 hangingSpot(size_t cloth) {
     return {kHangPointPositions[cloth].x, kHangPointPositions[cloth].y - kHangDrop};
@@ -36,18 +27,9 @@ protected:
         frames();
     }
 
-    Sprite* sprite(const std::string& name) const { return dynamic_cast<Sprite*>(node(name)); }
-    Sprite* cloth(size_t i) const { return sprite("clothes[" + std::to_string(i) + "]"); }
+    Sprite* cloth(size_t i) const { return sprite(entry("clothes", i)); }
     Sprite* nextButton() const { return sprite("nextButton"); }
 
-    void down(Vec2 p) { SceneFixture::down(p.x, p.y); }
-    void move(Vec2 p) { SceneFixture::move(p.x, p.y); }
-    void up(Vec2 p) { SceneFixture::up(p.x, p.y); }
-    void drag(Vec2 from, Vec2 to) {
-        down(from);
-        move(to);
-        up(to);
-    }
     // Takes the top cloth from the basket to its marker, 40 points below it.
     void hangNext(size_t cloth) {
         drag(kOnTheBasket, {kHangPointPositions[cloth].x, kHangPointPositions[cloth].y - 40});
@@ -57,10 +39,10 @@ protected:
 TEST_F(Hanging, LaysOutSixStackedClothesWithTheFirstOnTopAndTheButtonHidden) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
     for (size_t i = 0; i < kClothCount; ++i) {
-        expectAt(cloth(i), kInTheBasket);
+        EXPECT_TRUE(standsAt(cloth(i), kInTheBasket));
         EXPECT_EQ(cloth(i)->getLocalZOrder(), 7 - static_cast<int>(i));
-        const Sprite* marker = sprite("hangPoints[" + std::to_string(i) + "]");
-        expectAt(marker, kHangPointPositions[i]);
+        const Sprite* marker = sprite(entry("hangPoints", i));
+        EXPECT_TRUE(standsAt(marker, kHangPointPositions[i]));
         EXPECT_EQ(marker->getLocalZOrder(), 6);
     }
     EXPECT_GT(sprite("basketFront")->getLocalZOrder(), cloth(0)->getLocalZOrder());
@@ -75,13 +57,13 @@ TEST_F(Hanging, TheClothesHangInOrderSilentlyAndTheSixthShowsThePulsingButton) {
         const Vec2 over{kHangPointPositions[i].x + 30, kHangPointPositions[i].y - 20};
         move(over);
         up(over);
-        expectAt(cloth(i), hangingSpot(i));
+        EXPECT_TRUE(standsAt(cloth(i), hangingSpot(i)));
         EXPECT_EQ(cloth(i)->getLocalZOrder(), 7 - static_cast<int>(i));  // it keeps its z-order
-        for (size_t later = i + 1; later < kClothCount; ++later) expectAt(cloth(later), kInTheBasket);
+        for (size_t later = i + 1; later < kClothCount; ++later) EXPECT_TRUE(standsAt(cloth(later), kInTheBasket));
         EXPECT_EQ(nextButton()->isVisible(), i == kClothCount - 1) << "after cloth " << i;
     }
     for (const std::string& event : traceEvents()) EXPECT_NE(event.rfind("sound ", 0), 0u) << event;
-    EXPECT_FALSE(dynamic_cast<ParticleSystem*>(node("starParticle"))->isActive());
+    EXPECT_FALSE(particles("starParticle")->isActive());
     frames(kOneSecond);
     EXPECT_GT(nextButton()->getScale(), 1.4f);
 }
@@ -89,12 +71,12 @@ TEST_F(Hanging, TheClothesHangInOrderSilentlyAndTheSixthShowsThePulsingButton) {
 TEST_F(Hanging, ACarriedClothFollowsTheFingerUntilItsBoxReachesItsMarker) {
     down(kOnTheBasket);
     move({500, 250});
-    expectAt(cloth(0), {500, 250});
-    expectAt(cloth(1), kInTheBasket);  // only the top cloth is taken from the stack
+    EXPECT_TRUE(standsAt(cloth(0), {500, 250}));
+    EXPECT_TRUE(standsAt(cloth(1), kInTheBasket));  // only the top cloth is taken from the stack
     move({148.74f, 427 - 49});
-    expectAt(cloth(0), hangingSpot(0));
+    EXPECT_TRUE(standsAt(cloth(0), hangingSpot(0)));
     move({300, 200});  // hung: it no longer follows
-    expectAt(cloth(0), hangingSpot(0));
+    EXPECT_TRUE(standsAt(cloth(0), hangingSpot(0)));
 }
 
 struct ShortDrop {
@@ -109,10 +91,10 @@ class HangingShortDrops : public Hanging, public testing::WithParamInterface<Sho
 // the same cloth is still the one to take.
 TEST_P(HangingShortDrops, TheClothJumpsBackIntoTheBasket) {
     drag(kOnTheBasket, GetParam().letGoAt);
-    expectAt(cloth(0), kInTheBasket);
+    EXPECT_TRUE(standsAt(cloth(0), kInTheBasket));
     hangNext(0);
-    expectAt(cloth(0), hangingSpot(0));
-    expectAt(cloth(1), kInTheBasket);
+    EXPECT_TRUE(standsAt(cloth(0), hangingSpot(0)));
+    EXPECT_TRUE(standsAt(cloth(1), kInTheBasket));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hanging, AHungClothCannotBeTakenAgainAndNothingIsCountedTwice) {
     hangNext(0);
     for (int attempt = 0; attempt < 6; ++attempt) drag(hangingSpot(0), {148.74f, 427 - 40});
-    expectAt(cloth(0), hangingSpot(0));
+    EXPECT_TRUE(standsAt(cloth(0), hangingSpot(0)));
     for (size_t i = 1; i < kClothCount - 1; ++i) hangNext(i);
     EXPECT_FALSE(nextButton()->isVisible());  // five hung, whatever the hung cloth was dragged
     hangNext(kClothCount - 1);
@@ -136,10 +118,10 @@ TEST_F(Hanging, AHungClothCannotBeTakenAgainAndNothingIsCountedTwice) {
 TEST_F(Hanging, TheHiddenNextButtonsPlaceLeavesForTheSelectionWithTheSparkle) {
     ASSERT_FALSE(nextButton()->isVisible());
     down({800, 310});
-    auto* sparkle = dynamic_cast<ParticleSystem*>(node("starParticle"));
-    expectAt(sparkle, {800, 310});
+    auto* sparkle = particles("starParticle");
+    EXPECT_TRUE(standsAt(sparkle, {800, 310}));
     EXPECT_TRUE(sparkle->isActive());
-    EXPECT_EQ(countTrace(kSparkleSound), 1u);
+    EXPECT_EQ(sparkles(), 1u);
     frames();
     EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
     frames(kOneSecond);

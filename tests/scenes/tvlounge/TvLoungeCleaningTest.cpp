@@ -14,15 +14,11 @@ protected:
     static constexpr Vec2 kHiddenBroom{100, 100};
     static constexpr Vec2 kFarFromTheDirt{100, 600};
 
-    void sweep(int cobwebNumber) { rub(tvlounge::kCobwebs[cobwebNumber - 1]); }
-    void paint(int stainNumber) { rub(tvlounge::kWallStains[stainNumber - 1]); }
+    void sweep(int cobwebNumber) { rub(tvlounge::kCobwebs[cobwebNumber - 1], kRubsToClean); }
+    void paint(int stainNumber) { rub(tvlounge::kWallStains[stainNumber - 1], kRubsToClean); }
     // Takes the hidden broom from the origin and leaves it, hidden, far from the dirt, so
     // that the paint tool can be taken there on its own.
-    void moveTheBroomAway() {
-        down(kHiddenBroom);
-        move(kFarFromTheDirt);
-        up(kFarFromTheDirt);
-    }
+    void moveTheBroomAway() { drag(kHiddenBroom, kFarFromTheDirt); }
     void takeTheHiddenPaintTool() {
         moveTheBroomAway();
         down(50, 80);

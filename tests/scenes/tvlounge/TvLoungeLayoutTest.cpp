@@ -14,8 +14,8 @@ TEST_F(TvLoungeLayout, DrawsEveryMemberInZOrderThenCreationOrder) {
     std::vector<std::string> expected = {"background", "sofa", "table", "tableHand", "window", "lamp",
                                          "vase", "remote", "tv", "stairs", "basket", "cushion", "stairArm"};
     for (const char* list : {"cobwebs", "wallStains"})
-        for (int i = 0; i < 4; ++i) expected.push_back(std::string(list) + "[" + std::to_string(i) + "]");
-    for (int i = 0; i < 13; ++i) expected.push_back("items[" + std::to_string(i) + "]");
+        for (int i = 0; i < 4; ++i) expected.push_back(entry(list, i));
+    for (int i = 0; i < 13; ++i) expected.push_back(entry("items", i));
     for (const char* name : {"broomButton", "paintButton", "chair", "tvScreen", "broom", "paintTool", "basketFront",
                              "hintHand", "nextButton", "starParticle"})
         expected.push_back(name);

@@ -37,9 +37,7 @@ TEST_F(TvLoungeTidying, TouchingAThingPointsAtTheBasketAndADropPutsItInside) {
 
 TEST_F(TvLoungeTidying, OnlyTheFirstThingInListOrderUnderTheFingerIsTaken) {
     const Vec2 teddyOverSock{225, 35};  // things 1 and 5 overlap here
-    down(teddyOverSock);
-    move(400, 400);
-    up(400, 400);
+    drag(teddyOverSock, {400, 400});
     EXPECT_EQ(clicks(), 1u);
     EXPECT_TRUE(standsAt(item(1), {400, 400}));
     EXPECT_TRUE(standsAt(item(5), tvlounge::kItems[4]));
@@ -106,7 +104,9 @@ TEST_P(TvLoungeRepair, TheTableAndItsPartTurnThenThePartIsFitted) {
     }
     EXPECT_EQ(standsAt(node("tableHand"), {736.95f, 93}), check.fitted);
     EXPECT_EQ(sparkles(), sparklesBefore + (check.fitted ? 1 : 0));
-    if (check.fitted) EXPECT_TRUE(standsAt(star(), {736, 95}));
+    if (check.fitted) {
+        EXPECT_TRUE(standsAt(star(), {736, 95}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Timeline, TvLoungeRepair,

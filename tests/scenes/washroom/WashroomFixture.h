@@ -2,8 +2,6 @@
 // shelves, pulling the two plugs and working each tool over the dirt.
 #pragma once
 
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "scenes/rooms/washroom/WashRoomTables.h"
 #include "support/SceneFixture.h"
 
@@ -11,8 +9,6 @@
 
 class WashroomFixture : public SceneFixture {
 protected:
-    static constexpr const char* kClick = "sound sound/btnclick.wav";
-    static constexpr const char* kSparkle = "sound sound/sparkle.wav";
     static constexpr int kMovesToClean = 25;  // from full opacity, 10 off a move
 
     // Touch points on the controls and the tool bar.
@@ -26,19 +22,6 @@ protected:
         start("washRoomScene");
         frames();
     }
-
-    void rub(engine::Vec2 p, int times) {
-        for (int i = 0; i < times; ++i) move(p);
-    }
-
-    engine::Sprite* sprite(const std::string& name) const { return dynamic_cast<engine::Sprite*>(node(name)); }
-    engine::ParticleSystem* particles(const std::string& name) const {
-        return dynamic_cast<engine::ParticleSystem*>(node(name));
-    }
-    engine::Vec2 at(const std::string& name) const { return node(name)->getPosition(); }
-    static std::string entry(const char* list, int index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-    size_t clicks() const { return countTrace(kClick); }
-    size_t sparkles() const { return countTrace(kSparkle); }
 
     static const washroom::ThingRow& row(washroom::Thing thing) { return washroom::kThings[static_cast<int>(thing)]; }
     engine::Vec2 targetOf(washroom::Thing thing) const {
