@@ -8,6 +8,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
 #include "engine/scene/Menu.h"
+#include "scenes/common/Names.h"
 #include "scenes/common/Pulse.h"
 #include "scenes/rooms/RoomTable.h"
 
@@ -54,7 +55,7 @@ void SelectionScene::buildLayout() {
         const float x = visibleSize.width / 2 + (room.page == 1 ? 0 : kWaitingOffset);
         Sprite* picture = addChild(Sprite::create());
         picture->setPosition(x, kPagerY);
-        picture->setName("roomThumbnails[" + std::to_string(room.page - 1) + "]");
+        picture->setName(listEntry("roomThumbnails", room.page - 1));
         picture->setScale(kThumbnailScale);
         roomThumbnails.push_back(picture);
     }
