@@ -15,12 +15,13 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N]\n"
+    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]\n"
            "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]\n";
 }
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
+    std::string windowOnly;  // the last option that only a window can use
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) -> bool {
@@ -32,6 +33,16 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             options.headless = true;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+            windowOnly = arg;
+        } else if (arg == "--ads") {
+            std::string mode;
+            if (!value(mode)) return CommandLineError{"--ads needs a value"};
+            if (mode != "none" && mode != "placeholder")
+                return CommandLineError{"--ads takes none or placeholder, not '" + mode + "'"};
+            options.placeholderAds = mode == "placeholder";
+            windowOnly = arg;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--assets" || arg == "--scene" || arg == "--replay") {
@@ -48,5 +59,6 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
     }
     if (!options.headless && (options.trace || !options.replay.empty()))
         return CommandLineError{"--replay and --trace go with --headless"};
+    if (options.headless && !windowOnly.empty()) return CommandLineError{windowOnly + " goes with a window, not --headless"};
     return options;
 }

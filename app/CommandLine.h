@@ -1,6 +1,7 @@
 // The command line of tidyhouse:
 //
-//   tidyhouse [--assets DIR] [--scene NAME] [--seed N]            play in a window
+//   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]
+//                                                                  play in a window
 //   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
 #pragma once
 
@@ -14,6 +15,8 @@ struct CommandLineOptions {
     bool headless = false;
     bool trace = false;
     bool help = false;
+    bool fullscreen = false;
+    bool placeholderAds = false;  // the window shows no ads unless asked for placeholders
     std::string assets;  // empty: the built pack
     std::string scene;   // empty: the main menu
     std::string replay;  // empty: no replay

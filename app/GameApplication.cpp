@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "engine/assets/PackManifest.h"
 #include "engine/runtime/Director.h"
 #include "scenes/SceneRegistry.h"
 
@@ -11,6 +12,7 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    PackManifest::loadAndCheck();
     Director* director = Director::getInstance();
     View* view = director->getOpenGLView();
     if (!view) {

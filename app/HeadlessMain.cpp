@@ -4,6 +4,8 @@
 #include "host/HostMethod.h"
 #include "host/RecordingHostBridge.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/FileBytes.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/headless/ReplayDriver.h"
@@ -11,8 +13,6 @@
 #include "engine/runtime/Director.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 using namespace engine;
 
@@ -24,13 +24,16 @@ void printLine(std::string_view line) {
 }
 
 std::variant<std::vector<ReplayCommand>, ReplayError> loadReplay(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ReplayError{path + ": cannot read the replay file"};
-    std::ostringstream text;
-    text << file.rdbuf();
+    auto text = readFileBytes(path, kMaxReplayFileBytes);
+    if (auto* error = std::get_if<FileReadError>(&text))
+        return ReplayError{path + ": cannot read the replay file: " + error->reason};
     std::set<std::string, std::less<>> methods;
     for (const HostMethodInfo& info : kHostMethods) methods.emplace(info.name);
-    return parseReplay(text.str(), path, methods);
+    return parseReplay(std::get<std::string>(text), path, methods);
+}
+
+void printError(const std::string& message) {
+    std::fprintf(stderr, "tidyhouse: %s\n", escapeControlCharacters(message).c_str());
 }
 
 void installTrace(bool enabled) {
@@ -64,7 +67,7 @@ int runHeadless(const CommandLineOptions& options) {
     if (!options.replay.empty()) {
         auto replay = loadReplay(options.replay);
         if (auto* error = std::get_if<ReplayError>(&replay)) {
-            std::fprintf(stderr, "tidyhouse: %s\n", error->message.c_str());
+            printError(error->message);
             return 2;
         }
         commands = std::get<std::vector<ReplayCommand>>(std::move(replay));
@@ -85,14 +88,14 @@ int runHeadless(const CommandLineOptions& options) {
         app->initGLContextAttrs();
         app->applicationDidFinishLaunching();
         if (!Director::getInstance()->getRunningScene()) {
-            std::fprintf(stderr, "tidyhouse: the first scene could not be built\n");
+            printError("the first scene could not be built");
             status = 1;
         } else if (commands.empty()) {
             runtime.runFrames(1);
         } else {
             std::string error;
             if (!ReplayDriver(runtime, hooksFor(recording)).run(commands, options.replay, &error)) {
-                std::fprintf(stderr, "tidyhouse: %s\n", error.c_str());
+                printError(error);
                 status = 1;
             }
         }

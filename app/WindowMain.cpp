@@ -17,10 +17,8 @@ using namespace engine;
 namespace {
 
 // Installs the desktop host as the scenes' host and as the director's overlay.
-void installDesktopHost(WindowRuntime& runtime) {
-    auto platform = std::make_unique<desktop::SdlDesktopPlatform>(
-        [&runtime]() -> SDL_Window* { return runtime.window() ? runtime.window()->sdl() : nullptr; });
-    auto host = std::make_unique<DesktopHostBridge>(std::move(platform));
+void installDesktopHost(AdMode ads) {
+    auto host = std::make_unique<DesktopHostBridge>(std::make_unique<desktop::SdlDesktopPlatform>(), ads);
     Director::getInstance()->setOverlay(host.get());
     setHostBridge(std::move(host));
 }
@@ -48,14 +46,14 @@ bool launch(const CommandLineOptions& options, const WindowRuntime& runtime) {
 int runWindow(const CommandLineOptions& options) {
     int status = 0;
     {
-        WindowRuntime runtime;
+        WindowRuntime runtime(options.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed);
         if (!runtime.isReady()) {
             std::fprintf(stderr, "tidyhouse: %s\n", runtime.error().c_str());
             SDL_Quit();
             return 1;
         }
         AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-        installDesktopHost(runtime);
+        installDesktopHost(options.placeholderAds ? AdMode::Placeholder : AdMode::None);
         if (launch(options, runtime))
             runtime.run();
         else

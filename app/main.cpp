@@ -3,6 +3,7 @@
 #include "app/HeadlessMain.h"
 #include "app/WindowMain.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "scenes/SceneRegistry.h"
 
@@ -14,11 +15,24 @@
 
 namespace {
 
-// The built pack beside the binary, else where the build put it.
-std::string defaultAssetRoot(const char* argv0) {
+namespace fs = std::filesystem;
+
+// The folder of the running binary, also when it was started through PATH or a link.
+fs::path binaryFolder(const char* argv0) {
     std::error_code ec;
-    const auto beside = (std::filesystem::absolute(argv0, ec).parent_path() / "assets").lexically_normal();
-    if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
+    fs::path binary = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) binary = fs::absolute(argv0, ec);
+    return binary.parent_path();
+}
+
+// The built pack beside the binary, else the installed pack where an install puts it
+// relative to the binary, else where the build put it.
+std::string defaultAssetRoot(const char* argv0) {
+    const fs::path folder = binaryFolder(argv0);
+    for (const fs::path& candidate : {folder / "assets", folder / TIDY_ASSETS_FROM_BINDIR}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
     return TIDY_DEFAULT_ASSET_DIR;
 }
 
@@ -28,7 +42,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = parseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
-        std::fprintf(stderr, "tidyhouse: %s\n%s", error->message.c_str(), commandLineUsage());
+        std::fprintf(stderr, "tidyhouse: %s\n%s", engine::escapeControlCharacters(error->message).c_str(),
+                     commandLineUsage());
         return 2;
     }
     const auto& options = std::get<CommandLineOptions>(parsed);
@@ -37,7 +52,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.scene.empty() && !isSceneName(options.scene)) {
-        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s", options.scene.c_str(), commandLineUsage());
+        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s", engine::escapeControlCharacters(options.scene).c_str(),
+                     commandLineUsage());
         return 2;
     }
     engine::setAssetRoot(options.assets.empty() ? defaultAssetRoot(argv[0]) : options.assets);

@@ -1,39 +1,38 @@
 #include "app/host/DesktopHostBridge.h"
 
+#include "app/host/desktop/ExitDialogue.h"
+#include "app/host/desktop/GateDialogue.h"
 #include "engine/core/Log.h"
 
 using engine::InputEvent;
-using engine::KeyCode;
 using engine::Vec2;
 
 namespace {
-
-constexpr int kYes = 0, kNo = 1;
-
-desktop::MessageBox exitDialogue() {
-    // No is what Escape and Return choose: a child mashing keys stays in the game.
-    return {"Tidy House", "Leave Tidy House?", {"Yes", "No"}, kNo, kNo};
-}
-
-desktop::MessageBox gateDialogue(const desktop::GateQuestion& question) {
-    desktop::MessageBox box{"Ask a grown-up",
-                            "This link leaves the game.\nGrown-ups, please answer: " + question.text(),
-                            {},
-                            std::nullopt,
-                            std::nullopt};
-    for (int answer : question.answers) box.buttons.push_back(std::to_string(answer));
-    return box;
-}
-
 bool isWebLink(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
-
 }  // namespace
 
-DesktopHostBridge::DesktopHostBridge(std::unique_ptr<desktop::DesktopPlatform> platform, uint32_t gateSeed)
-    : platform_(std::move(platform)), gate_(gateSeed) {}
+DesktopHostBridge::DesktopHostBridge(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads,
+                                     uint32_t gateSeed)
+    : platform_(std::move(platform)), ads_(ads), gate_(gateSeed) {}
+
+void DesktopHostBridge::showAddBanner() {
+    if (ads_ == AdMode::Placeholder) banner_.show();
+}
+
+void DesktopHostBridge::requestNewInterstitial() {
+    if (ads_ == AdMode::Placeholder)
+        interstitial_.request();
+    else
+        interstitialRequested_ = true;
+}
+
+std::optional<bool> DesktopHostBridge::isInterstialClosed() {
+    if (ads_ == AdMode::None) return interstitialRequested_;
+    return interstitial_.isClosed();
+}
 
 void DesktopHostBridge::showExitDialogue() {
-    if (platform_->ask(exitDialogue()) == kYes) platform_->requestQuit();
+    open(std::make_unique<desktop::ExitDialogue>(), [this] { platform_->requestQuit(); });
 }
 
 void DesktopHostBridge::openURL(const std::string& url) {
@@ -41,19 +40,34 @@ void DesktopHostBridge::openURL(const std::string& url) {
         engine::logWarning("not opening \"%s\": only web links leave the game", url.c_str());
         return;
     }
-    const desktop::GateQuestion question = gate_.next();
-    if (platform_->ask(gateDialogue(question)) == question.rightAnswerIndex) platform_->openURL(url);
+    open(std::make_unique<desktop::GateDialogue>(gate_.next()), [this, url] { platform_->openURL(url); });
+}
+
+void DesktopHostBridge::open(std::unique_ptr<desktop::Dialogue> dialogue, std::function<void()> onConfirmed) {
+    if (dialogue_) return;  // one at a time: the open one is answered first
+    dialogue_ = std::move(dialogue);
+    onConfirmed_ = std::move(onConfirmed);
+}
+
+void DesktopHostBridge::closeFinishedDialogue() {
+    if (!dialogue_ || dialogue_->isOpen()) return;
+    const bool confirmed = dialogue_->outcome() == desktop::Dialogue::Outcome::Confirmed;
+    dialogue_.reset();
+    const std::function<void()> action = std::move(onConfirmed_);
+    onConfirmed_ = nullptr;
+    if (confirmed) action();
 }
 
 bool DesktopHostBridge::handleInput(const InputEvent& event, Vec2 designPoint) {
-    switch (event.type) {
-        case InputEvent::Type::KeyPressed:
-        case InputEvent::Type::KeyReleased: return routeKey(event);
-        default: return routeTouch(event, designPoint);
-    }
+    const bool taken = event.type == InputEvent::Type::KeyPressed || event.type == InputEvent::Type::KeyReleased
+                           ? routeKey(event)
+                           : routeTouch(event, designPoint);
+    closeFinishedDialogue();
+    return taken;
 }
 
 DesktopHostBridge::Owner DesktopHostBridge::ownerOfNewTouch(Vec2 designPoint) const {
+    if (dialogue_) return Owner::Dialogue;
     if (interstitial_.isShown()) return Owner::Interstitial;
     if (banner_.covers(designPoint)) return Owner::Banner;
     return Owner::Scene;
@@ -63,6 +77,7 @@ bool DesktopHostBridge::routeTouch(const InputEvent& event, Vec2 designPoint) {
     if (event.type == InputEvent::Type::TouchBegan) {
         const Owner owner = ownerOfNewTouch(designPoint);
         touchOwners_[event.touchId] = owner;
+        if (owner == Owner::Dialogue) dialogue_->touchBegan(event.touchId, designPoint);
         if (owner == Owner::Interstitial) interstitial_.touchBegan(event.touchId, designPoint);
         return owner != Owner::Scene;
     }
@@ -70,21 +85,41 @@ bool DesktopHostBridge::routeTouch(const InputEvent& event, Vec2 designPoint) {
     if (it == touchOwners_.end()) return false;  // began before this host was in place
     const Owner owner = it->second;
     if (event.type != InputEvent::Type::TouchMoved) touchOwners_.erase(it);
+    const bool ended = event.type == InputEvent::Type::TouchEnded;
+    const bool cancelled = event.type == InputEvent::Type::TouchCancelled;
+    // A touch whose dialogue has closed meanwhile just ends.
+    if (owner == Owner::Dialogue && dialogue_) {
+        if (ended) dialogue_->touchEnded(event.touchId, designPoint);
+        if (cancelled) dialogue_->touchCancelled(event.touchId);
+    }
     if (owner == Owner::Interstitial) {
-        if (event.type == InputEvent::Type::TouchEnded) interstitial_.touchEnded(event.touchId, designPoint);
-        if (event.type == InputEvent::Type::TouchCancelled) interstitial_.touchCancelled(event.touchId);
+        if (ended) interstitial_.touchEnded(event.touchId, designPoint);
+        if (cancelled) interstitial_.touchCancelled(event.touchId);
     }
     return owner != Owner::Scene;
 }
 
 bool DesktopHostBridge::routeKey(const InputEvent& event) {
-    if (!interstitial_.isShown()) return false;
-    // On a phone the back key closes an ad once it may be closed; the game does not hear it.
-    if (event.type == InputEvent::Type::KeyReleased && event.key == KeyCode::Back) interstitial_.backPressed();
+    if (event.type == InputEvent::Type::KeyPressed) {
+        if (!takesKeys()) return false;
+        keysPressedForHost_.insert(event.key);
+        if (dialogue_) dialogue_->keyPressed(event.key);
+        return true;
+    }
+    const bool pressedForHost = keysPressedForHost_.erase(event.key) > 0;
+    if (dialogue_) {
+        dialogue_->keyReleased(event.key);
+    } else if (interstitial_.isShown()) {
+        // On a phone the back key closes an ad once it may be closed; the game does not hear it.
+        if (event.key == engine::KeyCode::Back) interstitial_.backPressed();
+    } else {
+        return pressedForHost;
+    }
     return true;
 }
 
 void DesktopHostBridge::draw(engine::Renderer& renderer) {
     banner_.draw(renderer);
     interstitial_.draw(renderer);
+    if (dialogue_) dialogue_->draw(renderer);
 }

@@ -13,4 +13,12 @@ const std::string& assetRoot();
 // may hold spaces and dots).
 std::string assetPath(std::string_view relativePath);
 
+// Why an asset path may not be loaded: an absolute path or a ".." segment reaches outside
+// the pack. Empty for a path inside the pack.
+std::string assetPathProblem(std::string_view relativePath);
+
+// A file-system path under the asset root as its asset path, for messages; any other
+// path as given.
+std::string packRelativePath(std::string_view fileSystemPath);
+
 }  // namespace engine

@@ -1,11 +1,26 @@
 #include "engine/assets/FontCache.h"
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/MediaFileCheck.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
 
 namespace engine {
+
+namespace {
+
+// A font file that lies outside the pack or is cut short: the library would read what
+// is there and draw garbage, or read past what it was given.
+std::string fontFileProblem(const std::string& path) {
+    if (std::string problem = assetPathProblem(path); !problem.empty()) return problem;
+    auto bytes = readFileBytes(assetPath(path), kMaxMediaFileBytes);
+    if (auto* error = std::get_if<FileReadError>(&bytes)) return error->reason;
+    return checkTtfStructure(std::get<std::string>(bytes));
+}
+
+}  // namespace
 
 FontCache& FontCache::instance() {
     static FontCache cache;
@@ -18,7 +33,9 @@ TTF_Font* FontCache::font(const std::string& path, int pointSize) {
     const auto key = std::make_pair(path, pointSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (const std::string problem = fontFileProblem(path); !problem.empty()) {
+        logError("cannot load font \"%s\": %s", path.c_str(), problem.c_str());
+    } else if (!TTF_WasInit() && TTF_Init() != 0) {
         logError("cannot load font \"%s\": %s", path.c_str(), TTF_GetError());
     } else {
         SDL_ClearError();

@@ -1,11 +1,11 @@
 #include "engine/assets/ImageFile.h"
 
+#include "engine/core/FileBytes.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -17,16 +17,27 @@ uint32_t readBigEndian(std::string_view bytes, size_t at) {
            (uint32_t{static_cast<uint8_t>(bytes[at + 2])} << 8) | uint32_t{static_cast<uint8_t>(bytes[at + 3])};
 }
 
+// The header chunk comes first: length 13, "IHDR", width and height (big-endian).
+std::string checkPngHeader(std::string_view bytes) {
+    constexpr size_t kHeaderEnd = 8 + 8 + 13 + 4;
+    if (bytes.size() < kHeaderEnd) return "truncated PNG (no complete header chunk)";
+    if (bytes.substr(12, 4) != "IHDR" || readBigEndian(bytes, 8) != 13) return "damaged PNG (no header chunk)";
+    const uint32_t width = readBigEndian(bytes, 16), height = readBigEndian(bytes, 20);
+    if (width == 0 || height == 0) return "damaged PNG (no pixels)";
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
+        return "picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than " +
+               std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
+    return {};
+}
+
 }  // namespace
 
 std::string checkPngStructure(std::string_view bytes) {
+    if (std::string problem = checkPngHeader(bytes); !problem.empty()) return problem;
     size_t at = kPngSignature.size();
-    bool first = true;
     while (at + 12 <= bytes.size()) {
         const uint32_t length = readBigEndian(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
-        if (first && type != "IHDR") return "damaged PNG (no header chunk)";
-        first = false;
         if (length > bytes.size() - at - 12) return "truncated PNG (a chunk runs past the end of the file)";
         if (type == "IEND") return {};
         at += 12 + length;
@@ -35,9 +46,9 @@ std::string checkPngStructure(std::string_view bytes) {
 }
 
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return ImageError{"no such file"};
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto read = readFileBytes(fileName, kMaxPictureFileBytes);
+    if (auto* error = std::get_if<FileReadError>(&read)) return ImageError{error->reason};
+    const std::string& bytes = std::get<std::string>(read);
     if (bytes.empty()) return ImageError{"empty file"};
     if (bytes.compare(0, kPngSignature.size(), kPngSignature) == 0)
         if (std::string problem = checkPngStructure(bytes); !problem.empty()) return ImageError{problem};

@@ -1,5 +1,7 @@
-// Decodes a picture file. PNG files are checked chunk by chunk before decoding: the
-// decoder underneath ignores short reads and can spin for ever on a cut-off file.
+// Decodes a picture file. PNG files are checked before decoding: the header's size
+// against the texture limit (so a picture claiming a huge size allocates nothing), then
+// chunk by chunk, since the decoder underneath ignores short reads and can spin for ever
+// on a cut-off file.
 #pragma once
 
 #include <string>
@@ -14,10 +16,17 @@ struct ImageError {
     std::string reason;
 };
 
+// The largest picture side the engine takes: what every renderer it runs on can hold.
+inline constexpr int kMaxPictureSide = 4096;
+// A picture file larger than this is refused unread (a 4096 × 4096 PNG of noise is ~64 MB).
+inline constexpr size_t kMaxPictureFileBytes = 80 * 1024 * 1024;
+
 // The decoded surface (the caller owns it) or why there is none.
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName);
 
-// Why `bytes` is not a complete PNG chunk stream ending in IEND; empty when it is one.
+// Why the PNG in `bytes` may not be decoded: a missing or damaged header, a width or
+// height of 0 or above kMaxPictureSide, or a chunk stream that does not end in IEND.
+// Empty when it may. Reads nothing beyond `bytes` and allocates nothing.
 std::string checkPngStructure(std::string_view bytes);
 
 }  // namespace engine

@@ -3,42 +3,74 @@
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Log.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/FileBytes.h"
+#include "engine/core/Format.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
 
 // More particles than this in one effect is a broken file, not an effect.
 constexpr int kMaxParticles = 10000;
+// A particle that lives shorter than this is never seen, and its rates of change blow up.
+constexpr double kMinLifespan = 0.001;
+// A description is a page of text; more is not one.
+constexpr size_t kMaxDescriptionBytes = 1024 * 1024;
 
+// The values a key may take; `special` is one more value with a meaning of its own
+// (-1: emit for ever, keep the start size).
+struct Range {
+    double low, high;
+    std::optional<double> special = std::nullopt;
+};
+constexpr Range kDistance{-100000, 100000};  // points, points a second (and squared)
+constexpr Range kDegrees{-36000, 36000};     // angles, degrees a second
+constexpr Range kSeconds{0, 3600};
+constexpr Range kSize{0, 4096};
+constexpr Range kColor{0, 1};
+constexpr Range kDuration{0, 3600, -1};
+constexpr Range kFinishSize{0, 4096, -1};
+
+// Reads values, clamping each into its range and noting the keys it had to clamp.
 class Reader {
 public:
     explicit Reader(const PlistDict& dict) : dict_(dict) {}
 
-    void read(const char* key, float& out) const {
+    void read(const char* key, float& out, const Range& range) {
         auto it = dict_.find(key);
         if (it == dict_.end()) return;
-        if (auto n = it->second.number()) out = static_cast<float>(*n);
+        auto n = it->second.number();
+        if (!n) return;
+        double value = *n;
+        if (value != range.special && (value < range.low || value > range.high)) {
+            // Below the range, a value with a meaning of its own is the nearer intent (-5 s: for ever).
+            value = range.special && value < range.low ? *range.special : std::clamp(value, range.low, range.high);
+            clamped_.emplace_back(key);
+        }
+        out = static_cast<float>(value);
     }
-    void read(const char* prefix, ColorF& out) const {
+    void read(const char* prefix, ColorF& out) {
         const std::string p = prefix;
-        read((p + "Red").c_str(), out.r);
-        read((p + "Green").c_str(), out.g);
-        read((p + "Blue").c_str(), out.b);
-        read((p + "Alpha").c_str(), out.a);
+        read((p + "Red").c_str(), out.r, kColor);
+        read((p + "Green").c_str(), out.g, kColor);
+        read((p + "Blue").c_str(), out.b, kColor);
+        read((p + "Alpha").c_str(), out.a, kColor);
     }
-    void read(const char* keyX, const char* keyY, Vec2& out) const {
-        read(keyX, out.x);
-        read(keyY, out.y);
+    void read(const char* keyX, const char* keyY, Vec2& out) {
+        read(keyX, out.x, kDistance);
+        read(keyY, out.y, kDistance);
     }
     std::optional<std::string> text(const char* key) const {
         auto it = dict_.find(key);
         return it == dict_.end() ? std::nullopt : it->second.text();
     }
+    std::vector<std::string> takeClamped() { return std::move(clamped_); }
 
 private:
     const PlistDict& dict_;
+    std::vector<std::string> clamped_;
 };
 
 std::string folderOf(const std::string& path) {
@@ -52,74 +84,84 @@ std::variant<ParticleDescription, PlistError> readParticleDescription(std::strin
                                                                       const std::string& assetPath) {
     auto parsed = parsePropertyList(xml);
     if (auto* error = std::get_if<PlistError>(&parsed)) return *error;
-    const Reader r(std::get<PlistDict>(parsed));
+    Reader r(std::get<PlistDict>(parsed));
     ParticleDescription d;
 
     float maxParticles = -1;
-    r.read("maxParticles", maxParticles);
+    r.read("maxParticles", maxParticles, {-1, kMaxParticles + 1.0});
     if (maxParticles < 0 || maxParticles > kMaxParticles)
         return PlistError{"maxParticles must be a number from 0 to " + std::to_string(kMaxParticles)};
     d.maxParticles = static_cast<int>(maxParticles);
 
-    r.read("duration", d.duration);
-    r.read("particleLifespan", d.lifespan);
-    r.read("particleLifespanVariance", d.lifespanVariance);
-    r.read("angle", d.angle);
-    r.read("angleVariance", d.angleVariance);
-    r.read("speed", d.speed);
-    r.read("speedVariance", d.speedVariance);
+    r.read("duration", d.duration, kDuration);
+    r.read("particleLifespan", d.lifespan, kSeconds);
+    r.read("particleLifespanVariance", d.lifespanVariance, kSeconds);
+    r.read("angle", d.angle, kDegrees);
+    r.read("angleVariance", d.angleVariance, kDegrees);
+    r.read("speed", d.speed, kDistance);
+    r.read("speedVariance", d.speedVariance, kDistance);
     r.read("gravityx", "gravityy", d.gravity);
-    r.read("radialAcceleration", d.radialAcceleration);
-    r.read("radialAccelVariance", d.radialAccelerationVariance);
-    r.read("tangentialAcceleration", d.tangentialAcceleration);
-    r.read("tangentialAccelVariance", d.tangentialAccelerationVariance);
+    r.read("radialAcceleration", d.radialAcceleration, kDistance);
+    r.read("radialAccelVariance", d.radialAccelerationVariance, kDistance);
+    r.read("tangentialAcceleration", d.tangentialAcceleration, kDistance);
+    r.read("tangentialAccelVariance", d.tangentialAccelerationVariance, kDistance);
     r.read("sourcePositionx", "sourcePositiony", d.sourcePosition);
     r.read("sourcePositionVariancex", "sourcePositionVariancey", d.sourcePositionVariance);
-    r.read("startParticleSize", d.startSize);
-    r.read("startParticleSizeVariance", d.startSizeVariance);
-    r.read("finishParticleSize", d.finishSize);
-    r.read("finishParticleSizeVariance", d.finishSizeVariance);
-    r.read("rotationStart", d.rotationStart);
-    r.read("rotationStartVariance", d.rotationStartVariance);
-    r.read("rotationEnd", d.rotationEnd);
-    r.read("rotationEndVariance", d.rotationEndVariance);
+    r.read("startParticleSize", d.startSize, kSize);
+    r.read("startParticleSizeVariance", d.startSizeVariance, kSize);
+    r.read("finishParticleSize", d.finishSize, kFinishSize);
+    r.read("finishParticleSizeVariance", d.finishSizeVariance, kSize);
+    r.read("rotationStart", d.rotationStart, kDegrees);
+    r.read("rotationStartVariance", d.rotationStartVariance, kDegrees);
+    r.read("rotationEnd", d.rotationEnd, kDegrees);
+    r.read("rotationEndVariance", d.rotationEndVariance, kDegrees);
     r.read("startColor", d.startColor);
     r.read("startColorVariance", d.startColorVariance);
     r.read("finishColor", d.finishColor);
     r.read("finishColorVariance", d.finishColorVariance);
-    r.read("maxRadius", d.maxRadius);
-    r.read("maxRadiusVariance", d.maxRadiusVariance);
-    r.read("minRadius", d.minRadius);
-    r.read("minRadiusVariance", d.minRadiusVariance);
-    r.read("rotatePerSecond", d.rotatePerSecond);
-    r.read("rotatePerSecondVariance", d.rotatePerSecondVariance);
+    r.read("maxRadius", d.maxRadius, kDistance);
+    r.read("maxRadiusVariance", d.maxRadiusVariance, kDistance);
+    r.read("minRadius", d.minRadius, kDistance);
+    r.read("minRadiusVariance", d.minRadiusVariance, kDistance);
+    r.read("rotatePerSecond", d.rotatePerSecond, kDegrees);
+    r.read("rotatePerSecondVariance", d.rotatePerSecondVariance, kDegrees);
     float emitter = 0, blendDestination = 771;
-    r.read("emitterType", emitter);
-    r.read("blendFuncDestination", blendDestination);
+    r.read("emitterType", emitter, {0, 1});
+    r.read("blendFuncDestination", blendDestination, {0, 65535});
     d.emitter = emitter == 1 ? ParticleDescription::Emitter::Radius : ParticleDescription::Emitter::Gravity;
     d.additive = blendDestination == 1;  // GL_ONE: light adds up
-    if (d.lifespan + d.lifespanVariance <= 0) return PlistError{"particleLifespan must be above 0"};
+    if (d.lifespan + d.lifespanVariance < kMinLifespan)
+        return PlistError{"particleLifespan must be at least " + formatNumber(kMinLifespan * 1000) + " ms"};
+    d.clampedKeys = r.takeClamped();
 
     auto texture = r.text("textureFileName");
     if (!texture || texture->empty()) return PlistError{"no textureFileName"};
-    d.texturePath = folderOf(assetPath) + *texture;
+    // An absolute name would otherwise be read as a folder below the description's own.
+    d.texturePath = texture->front() == '/' ? *texture : folderOf(assetPath) + *texture;
+    if (std::string problem = assetPathProblem(d.texturePath); !problem.empty())
+        return PlistError{"textureFileName \"" + *texture + "\" is " + problem};
     return d;
 }
 
 std::optional<ParticleDescription> loadParticleDescription(const std::string& path) {
-    std::ifstream file(assetPath(path), std::ios::binary);
-    if (!file) {
-        logError("cannot load particle description \"%s\": no such file", path.c_str());
+    std::string problem = assetPathProblem(path);
+    auto text = problem.empty() ? readFileBytes(assetPath(path), kMaxDescriptionBytes) : FileReadError{problem};
+    if (auto* error = std::get_if<FileReadError>(&text)) {
+        logError("cannot load particle description \"%s\": %s", path.c_str(), error->reason.c_str());
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto description = readParticleDescription(text.str(), path);
+    auto description = readParticleDescription(std::get<std::string>(text), path);
     if (auto* error = std::get_if<PlistError>(&description)) {
         logError("cannot load particle description \"%s\": %s", path.c_str(), error->message.c_str());
         return std::nullopt;
     }
-    return std::get<ParticleDescription>(std::move(description));
+    auto& loaded = std::get<ParticleDescription>(description);
+    if (!loaded.clampedKeys.empty()) {
+        std::string keys;
+        for (const std::string& key : loaded.clampedKeys) keys += (keys.empty() ? "" : ", ") + key;
+        logError("particle description \"%s\": values out of range, clamped: %s", path.c_str(), keys.c_str());
+    }
+    return std::move(loaded);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,14 +37,19 @@ struct ParticleDescription {
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;
     bool additive = false;
     std::string texturePath;  // asset path, resolved against the description's folder
+    std::vector<std::string> clampedKeys;  // keys whose values lay outside their range
 };
 
 // Reads a description from text; `assetPath` is where it came from (for the texture).
+// Values outside their range are clamped into it and their keys listed in `clampedKeys`;
+// a description that cannot make an effect (no particles, no texture, a lifespan too
+// short to see, a texture outside the pack) is an error.
 std::variant<ParticleDescription, PlistError> readParticleDescription(std::string_view xml,
                                                                       const std::string& assetPath);
 
 // Loads a description from the asset pack; logs one error naming the path and the
-// reason and gives nothing when the file is missing or broken.
+// reason and gives nothing when the file is missing or broken, and one error naming the
+// clamped keys when values were out of range.
 std::optional<ParticleDescription> loadParticleDescription(const std::string& assetPath);
 
 }  // namespace engine

@@ -2,18 +2,54 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/ImageFile.h"
+#include "engine/assets/PackManifest.h"
 #include "engine/core/Log.h"
 
+#include <SDL.h>
+
 namespace engine {
+namespace {
+
+// A picture the pack lists but that cannot be loaded: a magenta and white checkerboard
+// in a dark frame, at the listed size, plainly not part of the art.
+std::shared_ptr<Texture> placeholderFor(const ManifestEntry* entry) {
+    if (!entry || entry->width <= 0 || entry->width > kMaxPictureSide || entry->height <= 0 ||
+        entry->height > kMaxPictureSide)
+        return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, entry->width, entry->height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    const Uint32 frame = SDL_MapRGB(surface->format, 60, 30, 60), magenta = SDL_MapRGB(surface->format, 230, 0, 200),
+                 white = SDL_MapRGB(surface->format, 255, 255, 255);
+    constexpr int kSquare = 16, kFrame = 3;
+    SDL_FillRect(surface, nullptr, frame);
+    for (int y = kFrame; y < entry->height - kFrame; y += kSquare)
+        for (int x = kFrame; x < entry->width - kFrame; x += kSquare) {
+            SDL_Rect square{x, y, std::min(kSquare, entry->width - kFrame - x), std::min(kSquare, entry->height - kFrame - y)};
+            SDL_FillRect(surface, &square, ((x + y) / kSquare) % 2 ? magenta : white);
+        }
+    return Texture::fromSurface(surface);
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     std::shared_ptr<Texture> texture;
-    auto decoded = decodeImageFile(assetPath(path));
-    if (auto* error = std::get_if<ImageError>(&decoded))
-        logError("cannot load image \"%s\": %s", path.c_str(), error->reason.c_str());
-    else if (!(texture = Texture::fromSurface(std::get<SDL_Surface*>(decoded))))
-        logError("cannot load image \"%s\": cannot convert its pixels", path.c_str());
+    std::string problem = assetPathProblem(path);
+    if (problem.empty()) {
+        auto decoded = decodeImageFile(assetPath(path));
+        if (auto* error = std::get_if<ImageError>(&decoded))
+            problem = error->reason;
+        else if (!(texture = Texture::fromSurface(std::get<SDL_Surface*>(decoded))))
+            problem = "cannot convert its pixels";
+    }
+    if (!texture) {
+        // A listed file already reported by the start-up check gets no second line.
+        PackManifest& manifest = PackManifest::current();
+        const ManifestEntry* listed = manifest.find(path);
+        if (!listed || manifest.firstReport(path)) logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
+        texture = placeholderFor(listed);
+    }
     textures_.emplace(path, texture);
     return texture;
 }

@@ -1,5 +1,6 @@
 // Pictures by asset path, decoded once. A picture that cannot be loaded logs one error
-// naming the path and the reason, and yields no texture (the sprite stays empty).
+// naming the path and the reason, and yields the pack manifest's placeholder of its
+// listed size, or no texture (the sprite stays empty) when the manifest lists none.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -17,7 +18,7 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
-    // A failed path maps to null, so it is reported once.
+    // A failed path maps to its placeholder or null, so it is reported once.
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
 };
 

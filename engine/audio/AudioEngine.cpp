@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
 namespace engine {
@@ -14,7 +15,12 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ =
 
 void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
     trace::event("music", assetPath + (loop ? " loop" : " once"));
-    if (backend_) backend_->playMusic(engine::assetPath(assetPath), loop);
+    if (!backend_) return;
+    if (!insidePack(assetPath, "music")) {
+        backend_->stopMusic();
+        return;
+    }
+    backend_->playMusic(engine::assetPath(assetPath), loop);
 }
 
 void AudioEngine::stopBackgroundMusic() {
@@ -33,7 +39,8 @@ bool AudioEngine::isBackgroundMusicPlaying() const { return backend_ && backend_
 
 unsigned AudioEngine::playEffect(const std::string& assetPath, const EffectParams& params) {
     trace::event("sound", assetPath);
-    return backend_ ? backend_->playEffect(engine::assetPath(assetPath), params) : 0;
+    if (!backend_ || !insidePack(assetPath, "sound")) return 0;
+    return backend_->playEffect(engine::assetPath(assetPath), params);
 }
 
 void AudioEngine::stopEffect(unsigned id) {
@@ -42,6 +49,13 @@ void AudioEngine::stopEffect(unsigned id) {
 
 void AudioEngine::stopAllEffects() {
     if (backend_) backend_->stopAllEffects();
+}
+
+bool AudioEngine::insidePack(const std::string& assetPath, const char* what) {
+    const std::string problem = assetPathProblem(assetPath);
+    if (problem.empty()) return true;
+    if (refusedPaths_.insert(assetPath).second) logError("cannot load %s \"%s\": %s", what, assetPath.c_str(), problem.c_str());
+    return false;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -52,7 +53,11 @@ public:
     void stopAllEffects();
 
 private:
+    // False, with one error per path, when the path reaches outside the pack.
+    bool insidePack(const std::string& assetPath, const char* what);
+
     std::unique_ptr<AudioBackend> backend_;
+    std::set<std::string> refusedPaths_;
 };
 
 // A backend that plays nothing (no audio device at all).

@@ -1,5 +1,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/MediaFileCheck.h"
 #include "engine/audio/EffectLevels.h"
 #include "engine/audio/PitchResampler.h"
 #include "engine/audio/SdlError.h"
@@ -13,9 +15,11 @@
 namespace engine {
 namespace {
 
-// Opening the file first names the real reason when it is missing (Mix_LoadWAV only
-// reports a null stream).
+// Checking the file first names the real reason when it is missing (Mix_LoadWAV only
+// reports a null stream) or cut short (the decoder keeps what it finds).
 MixChunkPtr loadChunk(const std::string& path, std::string& failure) {
+    failure = soundFileProblem(path);
+    if (!failure.empty()) return nullptr;
     SDL_ClearError();
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
@@ -62,17 +66,19 @@ MixerAudioBackend::~MixerAudioBackend() {
 void MixerAudioBackend::playMusic(const std::string& path, bool loop) {
     stopMusic();
     if (failedMusic_.contains(path)) return;
+    std::string failure = soundFileProblem(path);
     SDL_ClearError();
-    MixMusicPtr music(Mix_LoadMUS(path.c_str()));
+    MixMusicPtr music(failure.empty() ? Mix_LoadMUS(path.c_str()) : nullptr);
     if (!music) {
         failedMusic_.insert(path);
-        logError("cannot load music \"%s\": %s", path.c_str(), lastSdlError().c_str());
+        if (failure.empty()) failure = lastSdlError();
+        logError("cannot load music \"%s\": %s", packRelativePath(path).c_str(), failure.c_str());
         return;
     }
     SDL_ClearError();
     if (Mix_PlayMusic(music.get(), loop ? -1 : 1) != 0) {
         failedMusic_.insert(path);
-        logError("cannot play music \"%s\": %s", path.c_str(), lastSdlError().c_str());
+        logError("cannot play music \"%s\": %s", packRelativePath(path).c_str(), lastSdlError().c_str());
         return;
     }
     music_ = std::move(music);
@@ -119,7 +125,7 @@ Mix_Chunk* MixerAudioBackend::decodedChunk(const std::string& path) {
     if (const auto cached = chunks_.find(key); cached != chunks_.end()) return cached->second.get();
     std::string failure;
     MixChunkPtr chunk = loadChunk(path, failure);
-    if (!chunk) logError("cannot load sound \"%s\": %s", path.c_str(), failure.c_str());
+    if (!chunk) logError("cannot load sound \"%s\": %s", packRelativePath(path).c_str(), failure.c_str());
     return chunks_.emplace(key, std::move(chunk)).first->second.get();
 }
 
@@ -132,7 +138,8 @@ Mix_Chunk* MixerAudioBackend::pitchedChunk(const std::string& path, Mix_Chunk& d
         const std::vector<uint8_t> samples = resampleForPitch({decoded.abuf, decoded.alen}, device_->format(), pitch);
         MixChunkPtr chunk = samples.empty() ? nullptr : chunkOwning(samples);
         if (!chunk) {
-            logError("cannot change the pitch of sound \"%s\" to %g: %s", path.c_str(), static_cast<double>(pitch),
+            logError("cannot change the pitch of sound \"%s\" to %g: %s", packRelativePath(path).c_str(),
+                     static_cast<double>(pitch),
                      lastSdlError().c_str());
         }
         cached = chunks_.emplace(key, std::move(chunk)).first;

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Format.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -25,7 +27,8 @@ void emit(LogKind kind, const char* format, va_list args) {
     if (length < 0) return;
     std::string text(static_cast<size_t>(length), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, args);
-    currentSink()(kind, text);
+    // One line written is one line read, whatever a formatted path holds.
+    currentSink()(kind, escapeControlCharacters(text));
 }
 
 }  // namespace

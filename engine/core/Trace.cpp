@@ -1,5 +1,7 @@
 #include "engine/core/Trace.h"
 
+#include "engine/core/Format.h"
+
 namespace engine::trace {
 namespace {
 
@@ -30,10 +32,10 @@ void event(std::string_view kind, std::string_view text) {
     if (!state().writer) return;
     std::string line = std::to_string(state().frame);
     line += ' ';
-    line += kind;
+    line += escapeControlCharacters(kind);
     if (!text.empty()) {
         line += ' ';
-        line += text;
+        line += escapeControlCharacters(text);
     }
     state().writer(line);
 }

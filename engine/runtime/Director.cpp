@@ -7,6 +7,8 @@
 #include "engine/runtime/Transition.h"
 #include "engine/scene/DrawOrder.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 void drawTree(Renderer& renderer, Scene& scene) {
@@ -121,6 +123,18 @@ void Director::dispatch(const InputEvent& event) {
         case InputEvent::Type::KeyPressed: eventDispatcher_.keyPressed(event.key); break;
         case InputEvent::Type::KeyReleased: eventDispatcher_.keyReleased(event.key); break;
     }
+}
+
+void Director::queueInput(const InputEvent& event) {
+    if (!animating_ && event.type != InputEvent::Type::TouchCancelled) return;
+    const bool touch = event.type != InputEvent::Type::KeyPressed && event.type != InputEvent::Type::KeyReleased;
+    const auto usable = [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxInputCoordinate; };
+    if (touch && !(usable(event.viewPoint.x) && usable(event.viewPoint.y))) {
+        logError("touch dropped: (%s, %s) is not a point of the view", formatNumber(event.viewPoint.x).c_str(),
+                 formatNumber(event.viewPoint.y).c_str());
+        return;
+    }
+    input_.push_back(event);
 }
 
 void Director::deliverInput() {

@@ -71,7 +71,12 @@ public:
     bool isAnimating() const { return animating_; }
 
     // --- frames -----------------------------------------------------------------------
-    void queueInput(const InputEvent& event) { input_.push_back(event); }
+    // Queues an event for the next frame. While the animation is stopped (the app is in
+    // the background) touches and keys are dropped, as a phone delivers none; a cancel
+    // still goes through, so a touch held when the app left is let go. A touch point
+    // that is not finite or lies beyond kMaxInputCoordinate is refused with an error.
+    void queueInput(const InputEvent& event);
+    static constexpr float kMaxInputCoordinate = 100000;
     // Runs one frame of dt seconds (nothing but input while animation is stopped).
     void mainLoop(float dt);
     void drawScene(Renderer& renderer);

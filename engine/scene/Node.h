@@ -13,6 +13,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,13 +62,17 @@ public:
     Node* findByName(const std::string& name);
 
     // --- properties -------------------------------------------------------------------
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    // Position, scale and rotation keep their value when given one that is not finite,
+    // so no NaN or infinity from a broken computation ever reaches the drawing.
+    void setPosition(Vec2 position) { setPosition(position.x, position.y); }
+    void setPosition(float x, float y) {
+        if (std::isfinite(x) && std::isfinite(y)) position_ = {x, y};
+    }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { setPosition(x, position_.y); }
+    void setPositionY(float y) { setPosition(position_.x, y); }
 
     void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
     const Vec2& getAnchorPoint() const { return anchor_; }
@@ -75,15 +80,21 @@ public:
     virtual void setContentSize(Size size) { contentSize_ = size; }
     const Size& getContentSize() const { return contentSize_; }
 
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY) {
+        if (!std::isfinite(scaleX) || !std::isfinite(scaleY)) return;
+        scaleX_ = scaleX;
+        scaleY_ = scaleY;
+    }
+    void setScaleX(float scale) { setScale(scale, scaleY_); }
+    void setScaleY(float scale) { setScale(scaleX_, scale); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
 
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        if (std::isfinite(degrees)) rotation_ = degrees;
+    }
     float getRotation() const { return rotation_; }
 
     void setOpacity(uint8_t opacity) { opacity_ = opacity; }

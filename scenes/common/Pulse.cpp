@@ -16,3 +16,8 @@ std::unique_ptr<RepeatForever> scaleBetweenForever(float first, float firstSecon
     return RepeatForever::create(
         Sequence::create(ScaleTo::create(firstSeconds, first), ScaleTo::create(secondSeconds, second)));
 }
+
+std::unique_ptr<RepeatForever> scaleWithPauseForever(float first, float pause, float second, float seconds) {
+    return RepeatForever::create(
+        Sequence::create(ScaleTo::create(seconds, first), DelayTime::create(pause), ScaleTo::create(seconds, second)));
+}

@@ -12,3 +12,6 @@ std::unique_ptr<engine::RepeatForever> pulseForever(float peak, float rest = 1.0
 // Scales to `first` in `firstSeconds`, then to `second` in `secondSeconds`, for ever.
 std::unique_ptr<engine::RepeatForever> scaleBetweenForever(float first, float firstSeconds, float second,
                                                            float secondSeconds);
+// Scales to `first`, holds for `pause`, then scales to `second`, each move in `seconds`, for ever.
+std::unique_ptr<engine::RepeatForever> scaleWithPauseForever(float first, float pause, float second,
+                                                             float seconds = 0.5f);

@@ -3,7 +3,12 @@
 #include "scenes/common/SceneLayer.h"
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 #include "scenes/rooms/garden/Garden.h"
+#include "scenes/rooms/kitchen/kitchenScene.h"
+#include "scenes/rooms/laundry/HangingScene.h"
+#include "scenes/rooms/laundry/laundaryScene.h"
 #include "scenes/rooms/placeholder/PlaceholderRoom.h"
+#include "scenes/rooms/tvlounge/TvLoungeScene.h"
+#include "scenes/rooms/washroom/washRoomScene.h"
 
 namespace {
 
@@ -18,13 +23,13 @@ constexpr RoomExit kBackToSelectionOnceShown{true, ExitFeedback::Click, "Selecti
 constexpr RoomEntry kRooms[] = {
     {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelectionOnceShown},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
-    {"kitchenScene", build<PlaceholderRoom>, 3, "Selection scene/3.png", kBackToSelection},
-    {"washRoomScene", build<PlaceholderRoom>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
-    {"laundaryScene", build<PlaceholderRoom>, 5, "Selection scene/5.png",
+    {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
+    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
+    {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png",
      {true, ExitFeedback::Sparkle, "HangingScene"}},
-    {"HangingScene", build<PlaceholderRoom>, 6, "Selection scene/6.png",
+    {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",
      {false, ExitFeedback::Sparkle, "SelectionScene"}},
-    {"TvLoungeScene", build<PlaceholderRoom>, 7, "Selection scene/7.png", kBackToSelection},
+    {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection},
 };
 
 }  // namespace

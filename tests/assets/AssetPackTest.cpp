@@ -1,6 +1,10 @@
 // Every file the game loads is in the built pack and decodes the way the game loads it.
 #include "BedroomAssetPaths.h"
 #include "FrontendAssetPaths.h"
+#include "KitchenAssetPaths.h"
+#include "LaundryAssetPaths.h"
+#include "TvLoungeAssetPaths.h"
+#include "WashroomAssetPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -152,6 +156,11 @@ TEST_P(PackPicture, DecodesAtTheLayoutSize) {
 }
 INSTANTIATE_TEST_SUITE_P(Pack, PackPicture, testing::ValuesIn(kPictures), nameOf<PictureAsset>);
 INSTANTIATE_TEST_SUITE_P(Bedroom, PackPicture, testing::ValuesIn(kBedroomPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Kitchen, PackPicture, testing::ValuesIn(kKitchenPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Laundry, PackPicture, testing::ValuesIn(kLaundryPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Hanging, PackPicture, testing::ValuesIn(kHangingPictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(TvLounge, PackPicture, testing::ValuesIn(kTvLoungePictures), nameOf<PictureAsset>);
+INSTANTIATE_TEST_SUITE_P(Washroom, PackPicture, testing::ValuesIn(kWashroomPictures), nameOf<PictureAsset>);
 
 // The main menu lays the girl's closed eyes over her open ones to blink; the positions are
 // picture centres in the 960 x 640 menu, y up.

@@ -81,3 +81,48 @@ TEST(ParticleDescription, RejectsDescriptionsThatCannotMakeAnEffect) {
     for (const std::string& text : cases)
         EXPECT_TRUE(std::holds_alternative<PlistError>(readParticleDescription(text, "x.plist"))) << text;
 }
+
+TEST(ParticleDescription, OutOfRangeValuesAreClampedAndNamed) {
+    const std::string base = "<key>maxParticles</key><integer>10</integer>"
+                             "<key>textureFileName</key><string>a.png</string>";
+    struct Case {
+        std::string keys;
+        float ParticleDescription::*field;
+        float expected;
+        bool clamped;
+    } cases[] = {
+        {"<key>speed</key><real>1e300</real>", &ParticleDescription::speed, 100000, true},
+        {"<key>radialAcceleration</key><real>-1e300</real>", &ParticleDescription::radialAcceleration, -100000, true},
+        {"<key>duration</key><real>-5</real>", &ParticleDescription::duration, -1, true},
+        {"<key>duration</key><real>-1</real>", &ParticleDescription::duration, -1, false},
+        {"<key>duration</key><real>1e9</real>", &ParticleDescription::duration, 3600, true},
+        {"<key>finishParticleSize</key><real>-1</real>", &ParticleDescription::finishSize, -1, false},
+        {"<key>startParticleSize</key><real>-40</real>", &ParticleDescription::startSize, 0, true},
+        {"<key>rotatePerSecond</key><real>1e30</real>", &ParticleDescription::rotatePerSecond, 36000, true},
+        {"<key>particleLifespan</key><real>1e300</real>", &ParticleDescription::lifespan, 3600, true},
+    };
+    for (const Case& c : cases) {
+        auto d = readParticleDescription(plist(base + c.keys), "x.plist");
+        ASSERT_TRUE(std::holds_alternative<ParticleDescription>(d)) << c.keys << std::get<PlistError>(d).message;
+        const auto& p = std::get<ParticleDescription>(d);
+        if (c.field) EXPECT_EQ(p.*c.field, c.expected) << c.keys;
+        EXPECT_EQ(p.clampedKeys.size(), c.clamped ? 1u : 0u) << c.keys;
+    }
+    auto colour = readParticleDescription(plist(base + "<key>startColorRed</key><real>7</real>"), "x.plist");
+    EXPECT_EQ(std::get<ParticleDescription>(colour).startColor.r, 1);
+    EXPECT_EQ(std::get<ParticleDescription>(colour).clampedKeys, std::vector<std::string>{"startColorRed"});
+}
+
+TEST(ParticleDescription, LifespansTooShortToSeeAndTexturesOutsideThePackAreRefused) {
+    const std::string count = "<key>maxParticles</key><integer>10</integer>";
+    const std::string texture = "<key>textureFileName</key><string>a.png</string>";
+    const std::string cases[] = {
+        plist(count + "<key>particleLifespan</key><real>1e-30</real>" + texture),
+        plist(count + "<key>particleLifespan</key><real>-1e300</real>" + texture),
+        plist(count + "<key>textureFileName</key><string>../../../../etc/passwd</string>"),
+        plist(count + "<key>textureFileName</key><string>/etc/passwd</string>"),
+    };
+    for (const std::string& text : cases)
+        EXPECT_TRUE(std::holds_alternative<PlistError>(readParticleDescription(text, "ParticalSystem/x.plist")))
+            << text;
+}

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Trace.h"
+#include "tests/audio/LogCapture.h"
 #include "tests/audio/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -140,3 +141,21 @@ TEST_F(AudioEngineTest, ControlsReachTheBackendUntraced) {
 }
 
 }  // namespace
+
+TEST_F(AudioEngineTest, PathsOutsideThePackNeverReachTheBackendAndAreReportedOnce) {
+    useRecordingBackend();
+    LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        AudioEngine::instance().playEffect("../../../../etc/passwd");
+        AudioEngine::instance().playEffect("/etc/passwd");
+        AudioEngine::instance().playBackgroundMusic("sound/../../secret.mp3", true);
+    }
+    for (const auto& call : calls_) {
+        EXPECT_EQ(call.what.find("passwd"), std::string::npos) << call.what;
+        EXPECT_EQ(call.what.find("secret"), std::string::npos) << call.what;
+    }
+    ASSERT_EQ(log.lines().size(), 3u);
+    for (const auto& line : log.lines()) EXPECT_NE(line.text.find("outside the asset pack"), std::string::npos);
+    AudioEngine::instance().playEffect("sound/pop.wav");
+    EXPECT_EQ(calls_.back().what, "sound /game data/assets/sound/pop.wav");
+}

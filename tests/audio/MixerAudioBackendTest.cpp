@@ -225,6 +225,9 @@ const BrokenFile kBrokenFiles[] = {
     {"truncated.wav", Use::Effect}, {"garbage.mp3", Use::Effect}, {"missing.mp3", Use::Music},
     {"empty.wav", Use::Music},      {"empty.mp3", Use::Music},    {"truncated.wav", Use::Music},
     {"garbage.mp3", Use::Music},
+    // Headers intact, samples cut short or claimed beyond the file.
+    {"cut-data.wav", Use::Effect},  {"huge-claim.wav", Use::Effect}, {"cut.mp3", Use::Effect},
+    {"cut-data.wav", Use::Music},   {"huge-claim.wav", Use::Music},  {"cut.mp3", Use::Music},
 };
 INSTANTIATE_TEST_SUITE_P(MixerAudioBackend, BrokenFileTest, ::testing::ValuesIn(kBrokenFiles), brokenFileName);
 

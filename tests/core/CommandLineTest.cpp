@@ -23,11 +23,22 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(ok({"--seed", "4294967295"}).seed, 4294967295u);
 }
 
+TEST(CommandLine, TheWindowShowsNoAdsUnlessPlaceholdersAreAskedFor) {
+    const CommandLineOptions plain = ok({});
+    EXPECT_FALSE(plain.placeholderAds);
+    EXPECT_FALSE(plain.fullscreen);
+    EXPECT_FALSE(ok({"--ads", "none"}).placeholderAds);
+    const CommandLineOptions phoneLike = ok({"--ads", "placeholder", "--fullscreen"});
+    EXPECT_TRUE(phoneLike.placeholderAds);
+    EXPECT_TRUE(phoneLike.fullscreen);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
         {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
         {"--assets", ""},     {"Garden"},
+        {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(args))) << args[0];

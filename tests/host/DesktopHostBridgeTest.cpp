@@ -1,6 +1,9 @@
 // The desktop host over the headless runtime: its ads as the director's overlay, touched
 // at design points and drawn by the software renderer; its dialogues through a fake.
 #include "app/host/DesktopHostBridge.h"
+#include "app/host/desktop/ExitDialogue.h"
+#include "app/host/desktop/GateDialogue.h"
+#include "app/host/desktop/HostDrawing.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/scene/Scene.h"
 #include "host/FakeDesktopPlatform.h"
@@ -9,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <random>
 
 using namespace engine;
 using desktop::InterstitialAd;
@@ -17,10 +21,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Records what reaches the scene.
+// Records what reaches the scene; like the menus, it asks for the exit dialogue when the
+// back key is released.
 class SceneProbe final : public Layer {
 public:
-    SceneProbe() {
+    explicit SceneProbe(HostBridge* host) : host_(host) {
         auto touches = std::make_unique<EventListenerTouchOneByOne>();
         touches->onTouchBegan = [this](Touch*, Event*) {
             events.push_back("began");
@@ -30,29 +35,41 @@ public:
         touches->onTouchEnded = [this](Touch*, Event*) { events.push_back("ended"); };
         Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(touches), this);
         setKeyboardEnabled(true);
+        scheduleUpdate();
     }
-    void onKeyReleased(KeyCode, Event*) override { events.push_back("key"); }
+    void onKeyReleased(KeyCode key, Event*) override {
+        events.push_back("key");
+        if (key == KeyCode::Back) host_->showExitDialogue();
+    }
+    void update(float) override { ++ticks; }
     std::vector<std::string> events;
+    int ticks = 0;
+
+private:
+    HostBridge* host_;
 };
 
-Vec2 centreOf(const Rect& r) { return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}; }
+using desktop::centreOf;
 
 const Vec2 kOnClose = centreOf(InterstitialAd::kCloseButton);
 const Vec2 kOffClose{300, 300};
 
 }  // namespace
 
+// The host as `--ads placeholder` makes it; FamilyDesktopHost below is the default.
 class DesktopHost : public HeadlessFixture {
 protected:
+    virtual AdMode adMode() const { return AdMode::Placeholder; }
+
     void SetUp() override {
         HeadlessFixture::SetUp();
         setAssetRoot(TIDY_ASSET_DIR);
         auto fake = std::make_unique<FakeDesktopPlatform>();
         platform = fake.get();
-        host = std::make_unique<DesktopHostBridge>(std::move(fake), 7);
+        host = std::make_unique<DesktopHostBridge>(std::move(fake), adMode(), 7);
         director().setOverlay(host.get());
         auto scene = Scene::create();
-        scene_ = scene->addChild(std::make_unique<SceneProbe>());
+        scene_ = scene->addChild(std::make_unique<SceneProbe>(host.get()));
         director().runWithScene(std::move(scene));
         frames();
     }
@@ -69,6 +86,14 @@ protected:
         runtime().keyReleased(key);
         frames();
     }
+    void pressKey(KeyCode key) {
+        runtime().keyPressed(key);
+        frames();
+    }
+    void typeKey(KeyCode key) {
+        pressKey(key);
+        releaseKey(key);
+    }
     void showLoadedInterstitial() {
         host->requestNewInterstitial();
         seconds(InterstitialAd::kLoadSeconds + 0.1f);
@@ -76,6 +101,7 @@ protected:
         ASSERT_TRUE(host->interstitial().isShown());
     }
     const std::vector<std::string>& sceneEvents() const { return scene_->events; }
+    int sceneTicks() const { return scene_->ticks; }
 
     // The colour the last render put at a design point.
     SDL_Color pixelAt(Vec2 design) {
@@ -288,95 +314,265 @@ TEST_F(DesktopHost, TheInterstitialCoversTheScreenAndItsButtonShowsWhenItCanBeUs
     EXPECT_EQ(pixelAt({480, 120}).r, 0) << "closed, the scene shows again";
 }
 
+// --- without ads (the default) ------------------------------------------------------------
+
+namespace {
+class FamilyDesktopHost : public DesktopHost {
+protected:
+    AdMode adMode() const override { return AdMode::None; }
+};
+}  // namespace
+
+TEST_F(FamilyDesktopHost, TheBannerIsNeverShownAndItsPlaceIsTheScenes) {
+    host->showAddBanner();
+    EXPECT_FALSE(host->banner().isShown());
+    EXPECT_EQ(pixelAt({900, 5}).r, 0);
+    tap(480, 20);
+    EXPECT_EQ(sceneEvents(), (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST_F(FamilyDesktopHost, ARequestedInterstitialCountsAsClosedAtOnceAndNothingShows) {
+    EXPECT_EQ(host->isInterstialClosed(), false) << "nothing requested yet";
+    host->requestNewInterstitial();
+    EXPECT_EQ(host->isInterstialClosed(), true);
+    for (int i = 0; i < 100; ++i) host->showAdmobInterstitial();
+    seconds(2);
+    host->showAdmobInterstitial();
+    EXPECT_FALSE(host->interstitial().isShown());
+    EXPECT_EQ(host->isInterstialClosed(), true);
+    tapAt(kOffClose);
+    releaseKey(KeyCode::Space);
+    EXPECT_EQ(sceneEvents(), (std::vector<std::string>{"began", "ended", "key"}));
+}
+
 // --- dialogues ----------------------------------------------------------------------------
 
 namespace {
-struct ExitCase {
-    const char* name;
-    std::optional<int> answer;
-    int quits;
-};
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
-class ExitDialogue : public DesktopHost, public ::testing::WithParamInterface<ExitCase> {};
-}  // namespace
-
-TEST_P(ExitDialogue, OnlyYesEndsTheGame) {
-    platform->chooser = [this](const desktop::MessageBox&) { return GetParam().answer; };
-    host->showExitDialogue();
-    ASSERT_EQ(platform->boxes.size(), 1u);
-    const desktop::MessageBox& box = platform->boxes[0];
-    EXPECT_EQ(box.message, "Leave Tidy House?");
-    ASSERT_EQ(box.buttons, (std::vector<std::string>{"Yes", "No"}));
-    EXPECT_EQ(box.escapeButton, 1) << "Escape stays in the game";
-    EXPECT_EQ(platform->quitRequests, GetParam().quits);
-}
-
-INSTANTIATE_TEST_SUITE_P(Desktop, ExitDialogue,
-                         ::testing::Values(ExitCase{"Yes", 0, 1}, ExitCase{"No", 1, 0},
-                                           ExitCase{"ClosedWithoutAnswer", std::nullopt, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-namespace {
-
-// The sum the gate's question asks for, read from the box as a grown-up reads it.
-int askedSum(const desktop::MessageBox& box) {
-    const size_t at = box.message.find("What is ");
-    int left = 0, right = 0;
-    if (at == std::string::npos || std::sscanf(box.message.c_str() + at, "What is %d + %d?", &left, &right) != 2)
-        ADD_FAILURE() << "no sum in: " << box.message;
-    return left + right;
-}
-
-std::vector<int> buttonsShowing(const desktop::MessageBox& box, int value) {
-    std::vector<int> found;
-    for (size_t i = 0; i < box.buttons.size(); ++i)
-        if (box.buttons[i] == std::to_string(value)) found.push_back(static_cast<int>(i));
-    return found;
-}
 
 const std::string kStoreLink = "https://play.google.com/store/apps/details?id=org.tidyhouse.game";
 
-}  // namespace
-
-TEST_F(DesktopHost, AGrownUpWhoAnswersTheGateOpensTheLink) {
-    platform->chooser = [](const desktop::MessageBox& box) -> std::optional<int> {
-        const std::vector<int> right = buttonsShowing(box, askedSum(box));
-        EXPECT_EQ(right.size(), 1u) << box.message;
-        if (right.empty()) return std::nullopt;
-        return right[0];
-    };
-    for (int i = 0; i < 20; ++i) host->openURL(kStoreLink);
-    EXPECT_EQ(platform->opened, std::vector<std::string>(20, kStoreLink));
-    ASSERT_EQ(platform->boxes.size(), 20u);
-    EXPECT_EQ(platform->boxes[0].buttons.size(), 3u);
+const desktop::GateDialogue* openGate(const DesktopHostBridge& host) {
+    return dynamic_cast<const desktop::GateDialogue*>(host.dialogue());
+}
+bool exitDialogueIsOpen(const DesktopHostBridge& host) {
+    return dynamic_cast<const desktop::ExitDialogue*>(host.dialogue()) != nullptr;
 }
 
-TEST_F(DesktopHost, AWrongAnswerOrNoAnswerOpensNothing) {
-    // A child picks every wrong button in turn, then closes the box.
-    int wrongPicks = 0;
-    platform->chooser = [&wrongPicks](const desktop::MessageBox& box) -> std::optional<int> {
-        const int sum = askedSum(box);
-        for (size_t i = 0; i < box.buttons.size(); ++i)
-            if (box.buttons[i] != std::to_string(sum)) {
-                ++wrongPicks;
-                return static_cast<int>(i);
-            }
-        return std::nullopt;
-    };
-    for (int i = 0; i < 10; ++i) host->openURL(kStoreLink);
-    platform->chooser = nullptr;
+}  // namespace
+
+class Dialogues : public FamilyDesktopHost {
+protected:
+    // Taps the open dialogue's button as a user would, at its centre.
+    void tapButton(const std::string& text) {
+        ASSERT_NE(host->dialogue(), nullptr) << "no dialogue to tap " << text;
+        const std::optional<Rect> area = host->dialogue()->buttonArea(text);
+        ASSERT_TRUE(area) << "no button " << text;
+        tapAt(centreOf(*area));
+    }
+    // Digits of the open gate's pad, then OK.
+    void answerGate(int number) {
+        const std::string digits = std::to_string(number);
+        for (char digit : digits) tapButton(std::string(1, digit));
+        tapButton(desktop::GateDialogue::kOk);
+    }
+    int gateAnswer() const {
+        const desktop::GateDialogue* gate = openGate(*host);
+        EXPECT_NE(gate, nullptr);
+        return gate ? gate->question().answer : 0;
+    }
+};
+
+namespace {
+enum class ExitAnswer { Yes, No, Escape, Enter };
+struct ExitCase {
+    const char* name;
+    ExitAnswer answer;
+    int quits;
+};
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+class ExitDialogueAnswer : public Dialogues, public ::testing::WithParamInterface<ExitCase> {};
+}  // namespace
+
+TEST_P(ExitDialogueAnswer, OnlyYesEndsTheGameAndTheSceneHearsNothingOfTheAnswer) {
+    const ExitCase& c = GetParam();
+    host->showExitDialogue();
+    ASSERT_TRUE(exitDialogueIsOpen(*host));
+    switch (c.answer) {
+        case ExitAnswer::Yes: tapButton("Yes"); break;
+        case ExitAnswer::No: tapButton("No"); break;
+        case ExitAnswer::Escape: typeKey(KeyCode::Back); break;
+        case ExitAnswer::Enter: typeKey(KeyCode::Enter); break;
+    }
+    EXPECT_EQ(host->dialogue(), nullptr);
+    EXPECT_EQ(platform->quitRequests, c.quits);
+    EXPECT_TRUE(sceneEvents().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ExitDialogueAnswer,
+                         ::testing::Values(ExitCase{"Yes", ExitAnswer::Yes, 1}, ExitCase{"No", ExitAnswer::No, 0},
+                                           ExitCase{"Escape", ExitAnswer::Escape, 0},
+                                           ExitCase{"Enter", ExitAnswer::Enter, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dialogues, OneEscapeClosesTheExitDialogueWithoutOpeningItAgain) {
+    typeKey(KeyCode::Back);
+    ASSERT_TRUE(exitDialogueIsOpen(*host)) << "the scene asked for it";
+    typeKey(KeyCode::Back);
+    EXPECT_EQ(host->dialogue(), nullptr);
+    frames(3);
+    EXPECT_EQ(host->dialogue(), nullptr);
+    EXPECT_EQ(sceneEvents(), (std::vector<std::string>{"key"}));
+}
+
+TEST_F(Dialogues, EscapeAtTheGateCancelsItAndDoesNotAskToLeaveAfterwards) {
     host->openURL(kStoreLink);
-    EXPECT_EQ(wrongPicks, 10);
-    EXPECT_EQ(platform->boxes.size(), 11u);
+    ASSERT_NE(openGate(*host), nullptr);
+    typeKey(KeyCode::Back);
+    EXPECT_EQ(host->dialogue(), nullptr);
+    frames(3);
+    EXPECT_EQ(host->dialogue(), nullptr) << "no exit dialogue from the gate's Escape";
+    EXPECT_TRUE(platform->opened.empty());
+    EXPECT_TRUE(sceneEvents().empty());
+}
+
+TEST_F(Dialogues, InputMadeWhileADialogueIsOpenNeverReachesTheGame) {
+    host->openURL(kStoreLink);
+    // A finger comes down on the gate, a key goes down; the gate is then cancelled by
+    // another finger, and only afterwards do the first finger and the key come up.
+    runtime().touchBegan({480, 320}, 5);
+    frames();
+    pressKey(KeyCode::Space);
+    pressKey(KeyCode::Back);
+    tapButton(desktop::GateDialogue::kCancel);
+    ASSERT_EQ(host->dialogue(), nullptr);
+    runtime().touchMoved({490, 320}, 5);
+    runtime().touchEnded({490, 320}, 5);
+    frames();
+    releaseKey(KeyCode::Space);
+    releaseKey(KeyCode::Back);
+    EXPECT_TRUE(sceneEvents().empty());
+    EXPECT_EQ(host->dialogue(), nullptr) << "the Escape pressed at the gate asks nothing";
+
+    tap(480, 320);
+    typeKey(KeyCode::Space);
+    EXPECT_EQ(sceneEvents(), (std::vector<std::string>{"began", "ended", "key"})) << "new input is the game's";
+}
+
+TEST_F(Dialogues, AKeyHeldFromBeforeTheDialogueDoesNotAnswerIt) {
+    pressKey(KeyCode::Enter);
+    host->showExitDialogue();
+    releaseKey(KeyCode::Enter);
+    EXPECT_TRUE(exitDialogueIsOpen(*host));
+    EXPECT_TRUE(sceneEvents().empty());
+}
+
+TEST_F(Dialogues, TheGameKeepsRunningWhileADialogueIsOpenAndAfterItCloses) {
+    const int before = sceneTicks();
+    host->showExitDialogue();
+    frames(10);
+    EXPECT_EQ(sceneTicks(), before + 10);
+    tapButton("No");
+    frames(10);
+    EXPECT_EQ(sceneTicks(), before + 10 + 2 + 10);
+    EXPECT_TRUE(director().isAnimating());
+}
+
+TEST_F(Dialogues, ADialogueIsDrawnOverEverythingUntilItCloses) {
+    const Vec2 cardSpot{600, 300};  // on the gate's card, beside its pad
+    host->openURL(kStoreLink);
+    const SDL_Color card = pixelAt(cardSpot);
+    EXPECT_GT(card.r, 240);
+    EXPECT_GT(card.g, 240);
+    EXPECT_LT(pixelAt({20, 20}).r, 60) << "the screen around the card is dimmed";
+    tapButton(desktop::GateDialogue::kCancel);
+    EXPECT_EQ(pixelAt(cardSpot).r, 0);
+}
+
+TEST_F(Dialogues, AGrownUpWhoAnswersTheGateOpensTheLink) {
+    for (int i = 0; i < 10; ++i) {
+        host->openURL(kStoreLink);
+        answerGate(gateAnswer());
+        EXPECT_EQ(host->dialogue(), nullptr);
+    }
+    EXPECT_EQ(platform->opened, std::vector<std::string>(10, kStoreLink));
+    EXPECT_TRUE(sceneEvents().empty());
+}
+
+TEST_F(Dialogues, AWrongAnswerClosesTheGateAndTheNextTryAsksANewQuestion) {
+    host->openURL(kStoreLink);
+    const desktop::GateQuestion first = openGate(*host)->question();
+    answerGate(first.answer == 99 ? 98 : first.answer + 1);
+    EXPECT_EQ(host->dialogue(), nullptr) << "no second guess";
+    EXPECT_TRUE(platform->opened.empty());
+
+    host->openURL(kStoreLink);
+    EXPECT_NE(openGate(*host)->question().text, first.text);
+    tapButton(desktop::GateDialogue::kCancel);
     EXPECT_TRUE(platform->opened.empty());
 }
 
-TEST_F(DesktopHost, OnlyWebLinksAreOfferedAndEachRefusalIsLogged) {
-    platform->chooser = [](const desktop::MessageBox&) { return 0; };
+TEST_F(Dialogues, TheGatePadTakesTwoDigitsAndOkWaitsForBoth) {
+    host->openURL(kStoreLink);
+    const int answer = gateAnswer();
+    const std::string digits = std::to_string(answer);
+    tapButton(std::string(1, digits[0]));
+    tapButton(desktop::GateDialogue::kOk);
+    typeKey(KeyCode::Enter);
+    ASSERT_NE(openGate(*host), nullptr) << "one digit is no answer yet";
+    tapButton(digits[1] == '9' ? "8" : "9");
+    tapButton("7");  // a third digit is not taken
+    EXPECT_EQ(openGate(*host)->entry().size(), 2u);
+    tapButton(desktop::GateDialogue::kDelete);
+    tapButton(std::string(1, digits[1]));
+    EXPECT_EQ(openGate(*host)->entry(), digits);
+    typeKey(KeyCode::Enter);
+    EXPECT_EQ(platform->opened, std::vector<std::string>{kStoreLink});
+}
+
+TEST_F(Dialogues, OnlyWebLinksAreOfferedAndEachRefusalIsLogged) {
     const std::vector<std::string> links = {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "",
                                             "https:/x"};
     for (const std::string& link : links) host->openURL(link);
-    EXPECT_TRUE(platform->boxes.empty()) << "no gate for a link that would not open";
+    EXPECT_EQ(host->dialogue(), nullptr) << "no gate for a link that would not open";
     EXPECT_TRUE(platform->opened.empty());
     EXPECT_EQ(logs_.size(), links.size());
+}
+
+namespace {
+// Where a child's random taps land: anywhere on the screen, or only on buttons.
+enum class Aim { Screen, Buttons };
+}  // namespace
+
+TEST_F(Dialogues, RandomTapsPassTheGateAboutOneTimeInAHundredAtMost) {
+    const std::vector<std::string> buttons = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                              desktop::GateDialogue::kDelete, desktop::GateDialogue::kOk,
+                                              desktop::GateDialogue::kCancel};
+    std::mt19937 random(11);
+    desktop::ParentalGate questions(5);
+    for (Aim aim : {Aim::Screen, Aim::Buttons}) {
+        constexpr int kTries = 20000;
+        int passed = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            desktop::GateDialogue gate(questions.next());
+            for (int tapCount = 0; gate.isOpen() && tapCount < 1000; ++tapCount) {
+                Vec2 point;
+                if (aim == Aim::Screen) {
+                    point = {std::uniform_real_distribution<float>(0, 960)(random),
+                             std::uniform_real_distribution<float>(0, 640)(random)};
+                } else {
+                    const size_t which = std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random);
+                    point = centreOf(*gate.buttonArea(buttons[which]));
+                }
+                gate.touchBegan(0, point);
+                gate.touchEnded(0, point);
+            }
+            ASSERT_FALSE(gate.isOpen()) << "random taps end the gate";
+            passed += gate.outcome() == desktop::Dialogue::Outcome::Confirmed;
+        }
+        const double rate = static_cast<double>(passed) / kTries;
+        std::printf("random taps %s: %d of %d gates passed (%.2f %%)\n", aim == Aim::Screen ? "anywhere" : "on buttons",
+                    passed, kTries, 100 * rate);
+        EXPECT_LT(rate, 0.015);
+        EXPECT_GT(passed, 0) << "the right number can be typed";
+    }
 }

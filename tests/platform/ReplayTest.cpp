@@ -41,6 +41,13 @@ TEST(Replay, ParsesEveryCommandWithCommentsBlankLinesAndCrlf) {
     EXPECT_EQ(c[16].kind, K::Dump);
 }
 
+TEST(Replay, CoordinatesUpToTheDesignSpaceBoundAreTaken) {
+    auto c = parseOk("down 100000 -100000\ndrag -100000 0 0 100000\n");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].from, Vec2(100000, -100000));
+    EXPECT_EQ(c[1].to, Vec2(0, 100000));
+}
+
 TEST(Replay, BadLinesStopWithTheFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"jump 1 2", "unknown command"},
@@ -49,6 +56,11 @@ TEST(Replay, BadLinesStopWithTheFileAndLine) {
         {"down x 2", "numbers"},
         {"down nan 2", "numbers"},
         {"down 1e99 2", "numbers"},
+        {"down 3.4e38 2", "numbers"},
+        {"move -3.4e38 -3.4e38", "numbers"},
+        {"up 100000.5 0", "numbers"},
+        {"cancel 0 inf", "numbers"},
+        {"drag 0 0 1 -200000", "numbers"},
         {"drag 1 2 3", "drag X1"},
         {"drag 1 2 3 4 0", "STEPS"},
         {"drag 1 2 3 4 -2", "STEPS"},

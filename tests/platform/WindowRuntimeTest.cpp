@@ -183,3 +183,40 @@ TEST_F(WindowRuntimeTest, QuitEndsTheLoop) {
     push(quit);
     EXPECT_FALSE(frame());
 }
+
+TEST_F(WindowRuntimeTest, F11TogglesFullScreenUnheardByTheGameAndTouchesStillLandOnTheDesignSpace) {
+    launch();
+    SdlWindow* window = runtime().window();
+    push(key(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11));
+    push(key(SDL_KEYUP, SDLK_F11, SDL_SCANCODE_F11));
+    frame();
+    ASSERT_TRUE(window->isFullscreen());
+    frame();
+    const Size full = window->pointSize();
+    EXPECT_NE(full, Size(960, 640)) << "the screen, not the window";
+    EXPECT_EQ(Director::getInstance()->getOpenGLView()->getFrameSize(), full);
+    EXPECT_EQ(window->renderer().getOutputSize(), window->pixelSize());
+
+    // The centre and the far corner of the screen, whatever its size.
+    push(mouseDown(static_cast<int>(full.width / 2), static_cast<int>(full.height / 2)));
+    push(mouseUp(static_cast<int>(full.width), 0));
+    frame();
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"began 0 480,320", "ended 0 960,640"}));
+
+    push(key(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11));
+    push(key(SDL_KEYUP, SDLK_F11, SDL_SCANCODE_F11));
+    frame();
+    frame();
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(Director::getInstance()->getOpenGLView()->getFrameSize(), window->pointSize());
+    EXPECT_EQ(probe->events.size(), 2u) << "F11 is not the game's key";
+}
+
+TEST(WindowRuntimeMode, AFullScreenRuntimeOpensItsWindowFullScreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    WindowRuntime runtime(WindowMode::Fullscreen);
+    if (!runtime.isReady()) GTEST_SKIP() << runtime.error();
+    Director::getInstance()->setOpenGLView(View::create("Tidy House"));
+    ASSERT_NE(runtime.window(), nullptr);
+    EXPECT_TRUE(runtime.window()->isFullscreen());
+}

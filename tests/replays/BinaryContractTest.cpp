@@ -3,6 +3,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -105,4 +109,101 @@ TEST(Binary, WaitRunsItsSecondsRoundedToTheNearestFrame) {
     ASSERT_EQ(dumped.size(), 2u);
     EXPECT_EQ(dumped[0].substr(0, 4), "252 ");
     EXPECT_EQ(dumped[1].substr(0, 4), "263 ");  // 10.5 frames round up
+}
+
+TEST(Binary, ReplayFilesThatAreNoTextFileOrTooLongAreRefusedUnread) {
+    const std::string big = testTempPath("big.replay");
+    std::ofstream(big) << "frames 1\n" << std::string(17 * 1024 * 1024, '#') << "\n";
+    const std::string cases[] = {testing::TempDir(), "/dev/zero", big};
+    for (const std::string& path : cases) {
+        const BinaryRun r = runBinary("--headless --trace --replay '" + path + "'");
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_NE(r.err.find(path + ": cannot read the replay file: "), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << path;
+    }
+    std::remove(big.c_str());
+}
+
+TEST(Binary, CoordinatesFarOutsideTheScreenAreABadLine) {
+    const BinaryRun r = runReplay("down 10 10\nmove 3.4e38 3.4e38\nup 10 10\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("script.replay:2: coordinates must be numbers from -100000 to 100000"), std::string::npos)
+        << r.err;
+}
+
+TEST(Binary, ControlCharactersInNamesNeverStartALineOfTheirOwn) {
+    const std::string forged = "x\n0 scene Garden\ny";
+    const BinaryRun scene = runBinary("--headless --scene '" + forged + "'");
+    EXPECT_EQ(scene.status, 2);
+    EXPECT_NE(scene.err.find("unknown scene 'x\\n0 scene Garden\\ny'"), std::string::npos) << scene.err;
+    const BinaryRun replay = runBinary("--headless --replay '" + testTempPath(forged) + "'");
+    EXPECT_EQ(replay.status, 2);
+    EXPECT_EQ(replay.err.find("\n0 scene"), std::string::npos) << replay.err;
+    EXPECT_EQ(std::count(replay.err.begin(), replay.err.end(), '\n'), 1) << replay.err;
+}
+
+TEST(Binary, PictureAndSoundErrorsBothNameThePathInsideThePack) {
+    const std::string emptyPack = testTempPath("empty pack");
+    std::filesystem::create_directories(emptyPack);
+    const BinaryRun r = runReplay("frames 1\n", "--scene MainScene --assets '" + emptyPack + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto errors = linesWith(r, " error ");
+    ASSERT_FALSE(linesWith(r, "error cannot load image \"Main menu/").empty());
+    ASSERT_FALSE(linesWith(r, "error cannot load music \"sound/").empty());
+    for (const std::string& line : errors) EXPECT_EQ(line.find(emptyPack), std::string::npos) << line;
+}
+
+TEST(Binary, ABackgroundedGameTakesNoTouchesOrKeys) {
+    // The play button and the back key, both pressed while the game is away.
+    const BinaryRun r = runReplay("frames 3\nbackground\ndown 334 259\nup 334 259\nkey back\nforeground\nframes 90\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(linesWith(r, "log You pressed back button").empty());
+    EXPECT_TRUE(linesWith(r, " transition ").empty());
+    EXPECT_TRUE(linesWith(r, " sound ").empty());
+}
+
+namespace {
+
+// The built pack as links, but for the given files: left out, or replaced by bytes.
+std::string packWithout(const std::map<std::string, std::optional<std::string>>& changed) {
+    namespace fs = std::filesystem;
+    const fs::path root = testTempPath("pack");
+    fs::remove_all(root);
+    for (const auto& file : fs::recursive_directory_iterator(TIDY_ASSET_DIR)) {
+        if (!file.is_regular_file()) continue;
+        const fs::path path = fs::relative(file.path(), TIDY_ASSET_DIR);
+        fs::create_directories((root / path).parent_path());
+        const auto found = changed.find(path.generic_string());
+        if (found == changed.end())
+            fs::create_symlink(file.path(), root / path);
+        else if (found->second)
+            std::ofstream(root / path, std::ios::binary) << *found->second;
+    }
+    return root.string();
+}
+
+}  // namespace
+
+TEST(Binary, AMissingPlayButtonIsAPlaceholderThatStillStartsTheGame) {
+    const std::string pack = packWithout({{"Main menu/play-button.png", std::nullopt}});
+    const BinaryRun r = runReplay("frames 3\ndump\ndown 334 259\nup 334 259\nframes 120\n",
+                                  "--scene MainScene --assets '" + pack + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto errors = linesWith(r, " error ");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "0 error asset pack: \"Main menu/play-button.png\" is missing");
+    const auto button = linesWith(r, " node playButton ");
+    ASSERT_EQ(button.size(), 1u);
+    EXPECT_EQ(button[0].find(" w=0 "), std::string::npos) << button[0];
+    EXPECT_EQ(linesWith(r, " scene LoadingScene").size(), 1u);
+}
+
+TEST(Binary, ADamagedGardenBackdropKeepsItsListedSize) {
+    const std::string pack = packWithout({{"Garden/bg.png", std::string("not a picture")}});
+    const BinaryRun r = runReplay("frames 2\ndump\n", "--scene Garden --assets '" + pack + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto errors = linesWith(r, " error ");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Garden/bg.png\" is damaged"), std::string::npos) << errors[0];
+    EXPECT_FALSE(linesWith(r, " w=1920 h=640 ").empty());
 }

@@ -80,5 +80,9 @@ TEST_P(Replay, TraceShowsTheExpectedLinesInOrder) {
 INSTANTIATE_TEST_SUITE_P(Files, Replay,
                          ::testing::Values(ReplayCase{"main_menu", "MainScene"}, ReplayCase{"menu_to_room", "MainScene"},
                                            ReplayCase{"bedroom", "BedRoomScene"},
-                                           ReplayCase{"garden", "Garden"}),
+                                           ReplayCase{"garden", "Garden"},
+                                           ReplayCase{"kitchen", "kitchenScene"},
+                                           ReplayCase{"laundry", "laundaryScene"},
+                                           ReplayCase{"tvlounge", "TvLoungeScene"},
+                                           ReplayCase{"washroom", "washRoomScene"}),
                          [](const auto& info) { return std::string(info.param.name); });

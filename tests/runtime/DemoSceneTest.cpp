@@ -39,16 +39,28 @@ std::unique_ptr<Scene> demoScene() {
     lifted->setTexture(solidTexture(120, 60, 200, 60, 90));
     lifted->setPosition(480, 330);
     lifted->setGlobalZOrder(1);
-    // The pack's font, reached from the fixtures folder.
-    const std::string font =
-        std::filesystem::relative(TIDY_ASSET_DIR "/fonts/arial.ttf", TIDY_TEST_DATA).string();
-    auto label = Label::createWithTTF("Tidy House engine", font, 36);
+    auto label = Label::createWithTTF("Tidy House engine", "fonts/arial.ttf", 36);
     label->setTextColor({60, 40, 90, 255});
     label->setPosition(480, 520);
     scene->addChild(std::move(label));
     ParticleSystem* burst = scene->addChild(ParticleSystem::create("particles/burst.plist"), 200);
     burst->setPosition(480, 200);
     return scene;
+}
+
+// The demo's pack: the fixtures and the built pack's font, linked into a folder of its
+// own (asset paths cannot climb out of their pack).
+std::string demoPack() {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "tidy-demo-pack";
+    std::filesystem::create_directories(root);
+    const std::pair<const char*, std::string> links[] = {
+        {"demo", TIDY_TEST_DATA "/demo"}, {"particles", TIDY_TEST_DATA "/particles"}, {"fonts", TIDY_ASSET_DIR "/fonts"}};
+    for (const auto& [name, target] : links) {
+        std::error_code ec;
+        std::filesystem::remove(root / name, ec);
+        std::filesystem::create_directory_symlink(target, root / name, ec);
+    }
+    return root.string();
 }
 
 // Pixels whose colour differs by more than a small step in some channel.
@@ -72,7 +84,7 @@ int differingPixels(SDL_Surface* a, SDL_Surface* b) {
 class DemoScene : public HeadlessFixture {};
 
 TEST_F(DemoScene, LooksLikeItsGoldenPicture) {
-    setAssetRoot(TIDY_TEST_DATA);
+    setAssetRoot(demoPack());
     seedRandom(7);
     director().runWithScene(demoScene());
     frames(8);
@@ -92,5 +104,5 @@ TEST_F(DemoScene, LooksLikeItsGoldenPicture) {
     ASSERT_EQ(a->h, e->h);
     EXPECT_LT(differingPixels(a, e), a->w * a->h / 200) << "compare " << actual << " with " << golden;
     for (SDL_Surface* s : {expected, shot, e, a}) SDL_FreeSurface(s);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors_.empty()) << (errors_.empty() ? "" : errors_[0]);
 }

@@ -137,3 +137,52 @@ TEST_F(DirectorTest, ExactFitMapsViewPointsToDesignPoints) {
     EXPECT_EQ(director().convertToGL({0, 1080}), Vec2(0, 0));
     EXPECT_EQ(director().convertToGL({1920, 0}), Vec2(960, 640));
 }
+
+TEST_F(DirectorTest, AStoppedGameTakesNoTouchesOrKeysButLetsAHeldTouchGo) {
+    director().runWithScene(scene("Game"));
+    frames();
+    int began = 0, cancelled = 0, released = 0;
+    auto listener = std::make_unique<EventListenerTouchOneByOne>();
+    listener->onTouchBegan = [&](Touch*, Event*) { return ++began > 0; };
+    listener->onTouchCancelled = [&](Touch*, Event*) { ++cancelled; };
+    auto keys = std::make_unique<EventListenerKeyboard>();
+    keys->onKeyReleased = [&](KeyCode, Event*) { ++released; };
+    Node* layer = director().getRunningScene()->getChildren()[0].get();
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(keys), layer);
+    Node* top = layer->addChild(Node::create(), 5);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), top);
+
+    down(480, 320);  // held as the game leaves
+    director().stopAnimation();
+    runtime().touchCancelled({480, 320});
+    frames();
+    EXPECT_EQ(cancelled, 1);
+    tap(100, 100);
+    runtime().keyReleased(KeyCode::Back);
+    frames();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(released, 0);
+
+    director().startAnimation();
+    tap(100, 100);
+    runtime().keyReleased(KeyCode::Back);
+    frames();
+    EXPECT_EQ(began, 2);
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(DirectorTest, TouchesAtPointsThatAreNotFiniteOrFarOutsideAreRefused) {
+    director().runWithScene(scene("Game"));
+    frames();
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec2 refused[] = {{nan, 10}, {10, inf}, {-inf, 0}, {3.4e38f, 3.4e38f}, {100001, 0}};
+    for (const Vec2& point : refused) {
+        director().queueInput({InputEvent::Type::TouchBegan, 0, point});
+        frames();
+    }
+    EXPECT_EQ(counters["Game"].touches, 0);
+    EXPECT_EQ(errors_.size(), std::size(refused));
+    director().queueInput({InputEvent::Type::TouchBegan, 0, {100000, -100000}});
+    frames();
+    EXPECT_EQ(counters["Game"].touches, 1);
+}

@@ -109,3 +109,30 @@ TEST_F(NodeTest, MissingPictureGivesAnEmptySpriteAndOneError) {
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("no such folder/missing.png"), std::string::npos);
 }
+
+TEST_F(NodeTest, PositionScaleAndRotationKeepTheirValueWhenGivenNoNumber) {
+    auto s = box(10, 10);
+    s->setPosition(5, 6);
+    s->setScale(2, 3);
+    s->setRotation(30);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (float bad : {nan, inf, -inf}) {
+        s->setPosition(bad, 1);
+        s->setPosition(Vec2(1, bad));
+        s->setPositionX(bad);
+        s->setPositionY(bad);
+        s->setScale(bad);
+        s->setScale(1, bad);
+        s->setScaleX(bad);
+        s->setScaleY(bad);
+        s->setRotation(bad);
+    }
+    EXPECT_EQ(s->getPosition(), Vec2(5, 6));
+    EXPECT_EQ(s->getScaleX(), 2);
+    EXPECT_EQ(s->getScaleY(), 3);
+    EXPECT_EQ(s->getRotation(), 30);
+    s->setPositionX(7);
+    s->setScaleY(4);
+    EXPECT_EQ(s->getPosition(), Vec2(7, 6));
+    EXPECT_EQ(s->getScaleY(), 4);
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,18 @@ protected:
     void up(float x, float y) { runtime_->touchEnded({x, y}); frames(); }
     void cancel(float x, float y) { runtime_->touchCancelled({x, y}); frames(); }
     void tap(float x, float y) { down(x, y); up(x, y); }
+    void down(engine::Vec2 p) { down(p.x, p.y); }
+    void move(engine::Vec2 p) { move(p.x, p.y); }
+    void up(engine::Vec2 p) { up(p.x, p.y); }
+    void cancel(engine::Vec2 p) { cancel(p.x, p.y); }
+    void tap(engine::Vec2 p) { tap(p.x, p.y); }
+    // One touch from a point to another in a single move.
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        down(from);
+        move(to);
+        up(to);
+    }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
 
     // Trace lines without their frame number.
     std::vector<std::string> traceEvents() const {

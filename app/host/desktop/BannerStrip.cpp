@@ -1,6 +1,6 @@
 #include "app/host/desktop/BannerStrip.h"
 
-#include "app/host/desktop/AdDrawing.h"
+#include "app/host/desktop/HostDrawing.h"
 
 using namespace engine;
 
@@ -14,8 +14,8 @@ constexpr float kMiddleY = BannerStrip::kArea.size.height / 2;
 }  // namespace
 
 BannerStrip::BannerStrip()
-    : badge_(makeAdLabel("Ad", 17, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText)),
-      text_(makeAdLabel("A friendly banner ad would be here", 18, {kArea.size.width / 2 + 30, kMiddleY}, kOutline)) {}
+    : badge_(makeLabel("Ad", 17, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText)),
+      text_(makeLabel("A friendly banner ad would be here", 18, {kArea.size.width / 2 + 30, kMiddleY}, kOutline)) {}
 
 void BannerStrip::draw(Renderer& renderer) {
     if (!shown_) return;
@@ -23,8 +23,8 @@ void BannerStrip::draw(Renderer& renderer) {
     renderer.fillRect(kArea, kOutline);
     renderer.fillRect(Rect(kArea.minX(), kArea.minY(), kArea.size.width, kArea.size.height - 4), kStripColor);
     drawPanel(renderer, kBadge, kBadgeColor);
-    drawAdLabel(renderer, *badge_);
-    drawAdLabel(renderer, *text_);
+    drawLabel(renderer, *badge_);
+    drawLabel(renderer, *text_);
 }
 
 }  // namespace desktop

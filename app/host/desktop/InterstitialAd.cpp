@@ -1,6 +1,6 @@
 #include "app/host/desktop/InterstitialAd.h"
 
-#include "app/host/desktop/AdDrawing.h"
+#include "app/host/desktop/HostDrawing.h"
 
 #include <cmath>
 
@@ -9,8 +9,6 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Rect kScreen{0, 0, 960, 640};
-constexpr Color4B kDim{30, 20, 40, 170};
 constexpr Rect kCard{150, 70, 660, 500};
 constexpr Color4B kCardColor{255, 248, 232, 255};
 constexpr Rect kHeader{154, 486, 652, 80};
@@ -42,12 +40,10 @@ constexpr Text kTexts[] = {
     {"In the phone app, a real ad shows here.", 22, {480, 170}, kOutline},
 };
 
-Vec2 centreOf(const Rect& r) { return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}; }
-
 }  // namespace
 
-InterstitialAd::InterstitialAd() : closeLabel_(makeAdLabel(closeButtonText(), 24, centreOf(kCloseButton), kOutline)) {
-    for (const Text& text : kTexts) texts_.push_back(makeAdLabel(text.text, text.size, text.centre, text.color));
+InterstitialAd::InterstitialAd() : closeLabel_(makeLabel(closeButtonText(), 24, centreOf(kCloseButton), kOutline)) {
+    for (const Text& text : kTexts) texts_.push_back(makeLabel(text.text, text.size, text.centre, text.color));
 }
 
 void InterstitialAd::request() {
@@ -98,18 +94,18 @@ std::string InterstitialAd::closeButtonText() const {
 
 void InterstitialAd::draw(Renderer& renderer) {
     if (!isShown()) return;
-    renderer.fillRect(kScreen, kDim);
+    dimScreen(renderer);
     drawPanel(renderer, kCard, kCardColor, 4);
     renderer.fillRect(kHeader, kHeaderColor);
     for (const Block& block : kBlocks) drawPanel(renderer, block.area, block.color, 4);
-    for (auto& text : texts_) drawAdLabel(renderer, *text);
+    for (auto& text : texts_) drawLabel(renderer, *text);
     drawCloseButton(renderer);
 }
 
 void InterstitialAd::drawCloseButton(Renderer& renderer) {
     drawPanel(renderer, kCloseButton, canClose() ? kCloseReady : kCloseWaiting);
     closeLabel_->setString(closeButtonText());
-    drawAdLabel(renderer, *closeLabel_);
+    drawLabel(renderer, *closeLabel_);
 }
 
 }  // namespace desktop

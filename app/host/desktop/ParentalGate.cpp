@@ -1,31 +1,35 @@
 #include "app/host/desktop/ParentalGate.h"
 
-#include <algorithm>
-#include <vector>
+#include "app/host/desktop/NumberWords.h"
 
 namespace desktop {
 
-std::string GateQuestion::text() const {
-    return "What is " + std::to_string(left) + " + " + std::to_string(right) + "?";
+GateQuestion ParentalGate::next() {
+    using Kind = GateQuestion (ParentalGate::*)();
+    static constexpr Kind kKinds[] = {&ParentalGate::enterNumber, &ParentalGate::product, &ParentalGate::sum};
+    const Kind kind = kKinds[draw(0, static_cast<int>(std::size(kKinds)) - 1)];
+    return (this->*kind)();
 }
 
-GateQuestion ParentalGate::next() {
-    GateQuestion question;
-    question.left = draw(kLeftMin, kLeftMax);
-    question.right = draw(kRightMin, kRightMax);
-    const int sum = question.sum();
+GateQuestion ParentalGate::enterNumber() {
+    const int number = draw(kSmallestAnswer, kLargestAnswer);
+    return {"Enter " + numberInWords(number), number};
+}
 
-    std::vector<int> wrong;
-    while (wrong.size() + 1 < question.answers.size()) {
-        const int candidate = sum + draw(-kWrongSpread, kWrongSpread);
-        if (candidate != sum && std::find(wrong.begin(), wrong.end(), candidate) == wrong.end())
-            wrong.push_back(candidate);
-    }
-    question.rightAnswerIndex = draw(0, static_cast<int>(question.answers.size()) - 1);
-    auto nextWrong = wrong.begin();
-    for (size_t i = 0; i < question.answers.size(); ++i)
-        question.answers[i] = static_cast<int>(i) == question.rightAnswerIndex ? sum : *nextWrong++;
-    return question;
+GateQuestion ParentalGate::product() {
+    // Factors from 2 to 9 whose product has two digits (3 × 4 and up).
+    int left = 0, right = 0;
+    do {
+        left = draw(2, 9);
+        right = draw(2, 9);
+    } while (left * right < kSmallestAnswer);
+    return {"What is " + numberInWords(left) + " times " + numberInWords(right) + "?", left * right};
+}
+
+GateQuestion ParentalGate::sum() {
+    const int left = draw(kSmallestAnswer, kLargestAnswer - kSmallestAnswer);
+    const int right = draw(kSmallestAnswer, kLargestAnswer - left);
+    return {"What is " + numberInWords(left) + " plus " + numberInWords(right) + "?", left + right};
 }
 
 }  // namespace desktop

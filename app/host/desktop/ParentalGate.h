@@ -1,9 +1,9 @@
-// The adult check before a link leaves the game, as children's app stores require: a sum
-// that a small child cannot yet do in the head, offered with three answers of which one
-// is right, in a random place.
+// The adult check before a link leaves the game, as children's app stores require: a
+// task in words that a reading child cannot copy from the screen ("Enter forty-seven",
+// "What is six times eight?"), answered with two digits on a pad. Every answer is a
+// number from 10 to 99, so two random digits are right one time in a hundred.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -11,28 +11,24 @@
 namespace desktop {
 
 struct GateQuestion {
-    int left = 0;
-    int right = 0;
-    std::array<int, 3> answers{};
-    int rightAnswerIndex = 0;
-
-    int sum() const { return left + right; }
-    // "What is 14 + 7?"
-    std::string text() const;
+    std::string text;
+    int answer = 0;
 };
 
 class ParentalGate {
 public:
-    static constexpr int kLeftMin = 11, kLeftMax = 19;
-    static constexpr int kRightMin = 3, kRightMax = 9;
-    // Wrong answers lie this close to the sum, so guessing by size does not help.
-    static constexpr int kWrongSpread = 5;
+    static constexpr int kAnswerDigits = 2;
+    static constexpr int kSmallestAnswer = 10, kLargestAnswer = 99;
 
     explicit ParentalGate(uint32_t seed) : random_(seed) {}
 
+    // A new question each time: a wrong answer is never asked again at once.
     GateQuestion next();
 
 private:
+    GateQuestion enterNumber();
+    GateQuestion product();
+    GateQuestion sum();
     int draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     std::mt19937 random_;

@@ -1,5 +1,7 @@
 #include "engine/platform/headless/Replay.h"
 
+#include "engine/core/Format.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -74,18 +76,29 @@ private:
 
     std::string usage(const char* form) const { return "expected '" + std::string(form) + "'"; }
 
+    static std::optional<float> coordinate(std::string_view word) {
+        auto value = parseNumber(word);
+        if (!value || std::fabs(*value) > kMaxReplayCoordinate) return std::nullopt;
+        return value;
+    }
+
     std::optional<Vec2> point(size_t at) const {
-        auto x = parseNumber(words_[at]);
-        auto y = parseNumber(words_[at + 1]);
+        auto x = coordinate(words_[at]);
+        auto y = coordinate(words_[at + 1]);
         if (!x || !y) return std::nullopt;
         return Vec2(*x, *y);
+    }
+
+    std::string badCoordinates(const char* form) const {
+        return "coordinates must be numbers from -" + formatNumber(kMaxReplayCoordinate) + " to " +
+               formatNumber(kMaxReplayCoordinate) + ": " + usage(form);
     }
 
     Result touch(ReplayCommand::Kind kind) const {
         const std::string form = std::string(words_[0]) + " X Y";
         if (words_.size() != 3) return usage(form.c_str());
         auto p = point(1);
-        if (!p) return "coordinates must be numbers: " + usage(form.c_str());
+        if (!p) return badCoordinates(form.c_str());
         ReplayCommand command = commandOf(kind);
         command.from = command.to = *p;
         return command;
@@ -94,7 +107,7 @@ private:
     Result drag() const {
         if (words_.size() != 5 && words_.size() != 6) return usage("drag X1 Y1 X2 Y2 [STEPS]");
         auto from = point(1), to = point(3);
-        if (!from || !to) return "coordinates must be numbers: " + usage("drag X1 Y1 X2 Y2 [STEPS]");
+        if (!from || !to) return badCoordinates("drag X1 Y1 X2 Y2 [STEPS]");
         int steps = 10;
         if (words_.size() == 6) {
             auto n = parseCount(words_[5]);

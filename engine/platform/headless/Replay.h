@@ -44,6 +44,11 @@ struct ReplayError {
 // Longest stretch of time one command may ask for, so a typo cannot hang a run.
 inline constexpr int kMaxReplayFrames = 60 * 60 * 60;
 inline constexpr int kMaxDragSteps = 10000;
+// Coordinates beyond this many points from the origin are far outside any screen: a
+// broken file, not a gesture.
+inline constexpr float kMaxReplayCoordinate = 100000;
+// A longer replay file is refused unread.
+inline constexpr size_t kMaxReplayFileBytes = 16 * 1024 * 1024;
 
 // `hostMethods` names the methods `host missing` accepts.
 std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,

@@ -65,6 +65,14 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
+bool SdlWindow::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logError("cannot %s full screen: %s", fullscreen ? "go" : "leave", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 Size SdlWindow::pointSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);

@@ -36,6 +36,11 @@ public:
     bool isAccelerated() const { return accelerated_; }
     const char* rendererName() const { return rendererName_; }
 
+    // Full screen at the desktop's resolution (no mode change), or back to the window.
+    // False, after one error line, when the window system refuses.
+    bool setFullscreen(bool fullscreen);
+    bool isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
     // After a resize: the engine renderer draws onto the new drawable size.
     void syncOutputSize() { renderer_->setOutputSize(pixelSize()); }
     void present() { SDL_RenderPresent(sdlRenderer_); }

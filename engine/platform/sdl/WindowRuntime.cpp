@@ -21,7 +21,7 @@ void sleepFor(double seconds) {
 
 }  // namespace
 
-WindowRuntime::WindowRuntime() {
+WindowRuntime::WindowRuntime(WindowMode mode) : startMode_(mode) {
     // Each physical action arrives once: no mouse events made from fingers, no finger
     // events made from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -48,6 +48,7 @@ WindowRuntime::~WindowRuntime() {
 std::unique_ptr<View> WindowRuntime::makeView(const std::string& name) {
     window_ = SdlWindow::create(name, kDefaultWindowSize, View::getGLContextAttrs());
     if (!window_) return nullptr;
+    if (startMode_ == WindowMode::Fullscreen) window_->setFullscreen(true);
     clock_.emplace(window_->hasVsync());
     return std::make_unique<View>(name, window_->pointSize());
 }
@@ -97,6 +98,10 @@ void WindowRuntime::handleEvent(const SDL_Event& event) {
         handleWindowEvent(event.window);
         return;
     }
+    if (isFullscreenToggle(event)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) window_->setFullscreen(!window_->isFullscreen());
+        return;
+    }
     if (auto input = input_.translate(event, frameSize())) Director::getInstance()->queueInput(*input);
 }
 
@@ -109,6 +114,10 @@ void WindowRuntime::handleWindowEvent(const SDL_WindowEvent& event) {
             if (auto change = lifecycle_.onWindowEvent(event.event)) notifyLifecycle(*change);
             break;
     }
+}
+
+bool WindowRuntime::isFullscreenToggle(const SDL_Event& event) const {
+    return window_ && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
 }
 
 void WindowRuntime::notifyLifecycle(Lifecycle change) {

@@ -8,6 +8,9 @@
 // back its foreground. While the director's animation is stopped, events are still
 // handled (and a window that needs it is redrawn) but nothing ticks and the loop sleeps.
 //
+// F11 switches between the window and full screen (the desktop's resolution; the design
+// space is stretched over it like over any window size). The game never hears F11.
+//
 // Shut-down order: the director is reset (scenes and their textures go) before the
 // window and its renderer are destroyed, then the video subsystem is closed.
 #pragma once
@@ -23,14 +26,17 @@
 
 namespace engine {
 
+enum class WindowMode { Windowed, Fullscreen };
+
 class WindowRuntime {
 public:
     static constexpr Size kDefaultWindowSize{960, 640};
     // How long the loop sleeps waiting for an event while the animation is stopped.
     static constexpr int kIdleWaitMilliseconds = 100;
 
-    // Starts SDL's video and events, resets the director and installs the view factory.
-    WindowRuntime();
+    // Starts SDL's video and events, resets the director and installs the view factory;
+    // the window will open in `mode`.
+    explicit WindowRuntime(WindowMode mode = WindowMode::Windowed);
     ~WindowRuntime();
     WindowRuntime(const WindowRuntime&) = delete;
     WindowRuntime& operator=(const WindowRuntime&) = delete;
@@ -51,12 +57,14 @@ private:
     std::unique_ptr<View> makeView(const std::string& name);
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    bool isFullscreenToggle(const SDL_Event& event) const;
     void notifyLifecycle(Lifecycle change);
     void resize();
     void draw();
     void idle();
     Size frameSize() const;
 
+    WindowMode startMode_;
     bool ready_ = false;
     bool quit_ = false;
     bool needsRedraw_ = false;

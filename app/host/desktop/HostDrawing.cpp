@@ -1,8 +1,10 @@
-#include "app/host/desktop/AdDrawing.h"
+#include "app/host/desktop/HostDrawing.h"
 
 using namespace engine;
 
 namespace desktop {
+
+void dimScreen(Renderer& renderer) { renderer.fillRect(kScreen, {30, 20, 40, 170}); }
 
 void drawPanel(Renderer& renderer, const Rect& area, Color4B fill, float outline) {
     renderer.fillRect(area, kOutline);
@@ -11,14 +13,14 @@ void drawPanel(Renderer& renderer, const Rect& area, Color4B fill, float outline
                       fill);
 }
 
-std::unique_ptr<Label> makeAdLabel(const std::string& text, float fontSize, Vec2 centre, Color4B color) {
-    auto label = Label::createWithTTF(text, kAdFont, fontSize);
+std::unique_ptr<Label> makeLabel(const std::string& text, float fontSize, Vec2 centre, Color4B color) {
+    auto label = Label::createWithTTF(text, kFont, fontSize);
     label->setTextColor(color);
     label->setPosition(centre);
     return label;
 }
 
-void drawAdLabel(Renderer& renderer, Label& label) {
+void drawLabel(Renderer& renderer, Label& label) {
     label.draw(renderer, label.getNodeToParentTransform(), label.getOpacity());
 }
 

@@ -1,0 +1,24 @@
+#include "app/host/desktop/ExitDialogue.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+constexpr Rect kCard{250, 180, 460, 280};
+constexpr Rect kYesButton{290, 220, 170, 96};
+constexpr Rect kNoButton{500, 220, 170, 96};
+}  // namespace
+
+ExitDialogue::ExitDialogue() : Dialogue(kCard) {
+    addText(kQuestion, 40, {480, 390});
+    yes_ = addButton("Yes", kYesButton, kCoralButton);
+    addButton("No", kNoButton, kGreenButton);
+}
+
+void ExitDialogue::buttonTapped(int index) { finish(index == yes_ ? Outcome::Confirmed : Outcome::Cancelled); }
+
+void ExitDialogue::keyTapped(KeyCode key) {
+    if (key == KeyCode::Back || key == KeyCode::Enter) finish(Outcome::Cancelled);
+}
+
+}  // namespace desktop

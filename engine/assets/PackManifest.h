@@ -1,0 +1,62 @@
+// The asset pack's manifest: one line per file of the pack, written by the build as
+// `manifest.txt` at the pack's root, tab-separated (paths may hold spaces):
+//
+//   PATH <tab> BYTES <tab> WIDTHxHEIGHT or - <tab> CHECKSUM (16 hex digits, FNV-1a 64)
+//
+// At start the game checks that every listed file exists with its size (fast: no file
+// is read), reporting each one that does not on one error line. A picture that then
+// cannot be loaded is drawn as a placeholder of its listed size, so every button keeps
+// its place and every room stays playable.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+inline constexpr const char* kManifestFileName = "manifest.txt";
+
+struct ManifestEntry {
+    std::string path;
+    uint64_t bytes = 0;
+    int width = 0, height = 0;  // 0 unless the file is a picture
+    uint64_t checksum = 0;
+};
+
+struct ManifestError {
+    std::string message;  // "LINE: what is wrong"
+};
+
+uint64_t packChecksum(std::string_view bytes);
+// The entry for a pack file of these bytes (the picture size read from a PNG header).
+ManifestEntry describePackFile(std::string path, std::string_view bytes);
+std::string manifestLine(const ManifestEntry& entry);
+std::variant<std::vector<ManifestEntry>, ManifestError> parseManifest(std::string_view text);
+
+class PackManifest {
+public:
+    // Reads `manifest.txt` under the asset root and checks the pack's files against it,
+    // one error line per file that is missing or has another size. Without a manifest
+    // (a pack made by hand) nothing is checked, with one warning.
+    static void loadAndCheck();
+    static PackManifest& current();
+
+    void setEntries(std::vector<ManifestEntry> entries);
+    const ManifestEntry* find(std::string_view path) const;
+    const std::map<std::string, ManifestEntry, std::less<>>& entries() const { return entries_; }
+
+    // True the first time a problem with `path` is reported, so each file gets one line.
+    bool firstReport(const std::string& path) { return reported_.insert(path).second; }
+
+private:
+    std::map<std::string, ManifestEntry, std::less<>> entries_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine

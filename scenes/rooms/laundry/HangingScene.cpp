@@ -1,0 +1,91 @@
+#include "scenes/rooms/laundry/HangingScene.h"
+
+#include "scenes/common/Pulse.h"
+
+#include <string>
+
+using namespace engine;
+using namespace hanging;
+
+namespace {
+
+std::string listEntry(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+
+bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
+
+}  // namespace
+
+bool HangingScene::init() {
+    if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
+    background = addSprite("hanging sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addClothes();
+    addHangPoints();
+    addBasketAndButton();
+    createStarParticals();
+    return true;
+}
+
+void HangingScene::addClothes() {
+    for (size_t i = 0; i < clothes.size(); ++i)
+        clothes[i] = addSprite("hanging sceen/" + std::to_string(i + 1) + ".png", kInTheBasket,
+                               kTopClothZ - static_cast<int>(i), listEntry("clothes", i));
+}
+
+void HangingScene::addHangPoints() {
+    for (size_t i = 0; i < hangPoints.size(); ++i)
+        hangPoints[i] = addSprite("hanging sceen/11.png", kHangPointPositions[i], kHangPointZ,
+                                  listEntry("hangPoints", i));
+}
+
+void HangingScene::addBasketAndButton() {
+    basket = addSprite("hanging sceen/basket.png", kBasket, 0, "basket");
+    basketFront = addSprite("hanging sceen/front.png", kBasketFront, kBasketFrontZ, "basketFront");
+    nextButton = addSprite("Garden/next-button1.png", kNextButton, kNextButtonZ, "nextButton");
+    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
+    nextButton->setVisible(false);
+}
+
+// --- touch down ---------------------------------------------------------------------------
+
+bool HangingScene::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    for (size_t i = 0; i < clothes.size(); ++i)
+        if (hits(clothes[i], point) && isNextToHang(i)) isClothPicked[i] = true;
+    return true;
+}
+
+bool HangingScene::isNextToHang(size_t cloth) const {
+    return !isClothHung[cloth] && (cloth == 0 || isClothHung[cloth - 1]);
+}
+
+// --- touch move ---------------------------------------------------------------------------
+
+void HangingScene::onTouchMoved(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    for (size_t i = 0; i < clothes.size(); ++i) {
+        if (!isClothPicked[i] || isClothHung[i]) continue;
+        clothes[i]->setPosition(point);
+        if (hits(clothes[i], hangPoints[i]->getPosition())) hang(i);
+    }
+}
+
+// Hanging is silent; the cloth keeps its z-order.
+void HangingScene::hang(size_t cloth) {
+    isClothHung[cloth] = true;
+    const Vec2 marker = hangPoints[cloth]->getPosition();
+    clothes[cloth]->setPosition(marker.x, marker.y - kHangDrop);
+    ++hungCount;
+    if (hungCount >= kClothCount) nextButton->setVisible(true);
+}
+
+// --- touch up -----------------------------------------------------------------------------
+
+// A cloth let go before it hangs goes back into the basket.
+void HangingScene::onTouchEnded(Touch*, Event*) {
+    for (size_t i = 0; i < clothes.size(); ++i) {
+        if (!isClothPicked[i] || isClothHung[i]) continue;
+        isClothPicked[i] = false;
+        clothes[i]->setPosition(kInTheBasket);
+    }
+}

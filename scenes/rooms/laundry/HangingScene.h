@@ -1,0 +1,46 @@
+// The clothes hanging that follows the laundry: six washed clothes lie in a basket and
+// are hung one after the other, each on its own marker of the line. The sixth shows the
+// next button, whose place leads back to the room selection even while it is hidden.
+#pragma once
+
+#include "scenes/common/SceneLayer.h"
+#include "scenes/rooms/RoomTable.h"
+#include "scenes/rooms/laundry/HangingLayout.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class HangingScene final : public SceneLayer {
+public:
+    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("HangingScene"); }
+
+    bool init() override;
+
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    using PerCloth = std::array<bool, hanging::kClothCount>;
+
+    void addClothes();
+    void addHangPoints();
+    void addBasketAndButton();
+
+    // Only the next cloth in the hanging order can be taken.
+    bool isNextToHang(size_t cloth) const;
+    void hang(size_t cloth);
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* basket = nullptr;
+    engine::Sprite* basketFront = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    std::array<engine::Sprite*, hanging::kClothCount> clothes{};
+    std::array<engine::Sprite*, hanging::kClothCount> hangPoints{};
+
+    PerCloth isClothPicked{};
+    PerCloth isClothHung{};
+    int32_t hungCount = 0;
+};

@@ -1,0 +1,96 @@
+// Where the TV lounge's things stand, go and point to, and the numbers of its play. All
+// positions are design points of the 960 × 640 layer.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <array>
+
+namespace tvlounge {
+
+using engine::Vec2;
+
+// The loose things on the floor: "T.v room/n.png" is entry n - 1 of `items`.
+inline constexpr int kItemCount = 13;
+inline constexpr int kItemCapacity = 50;
+inline constexpr std::array<Vec2, kItemCount> kItems = {{
+    {239.47f, 56},  {390, 7},       {390.83f, 124}, {340.2f, 50},  {215.01f, 21}, {606.41f, 86}, {499.92f, 17},
+    {614.17f, 14},  {669.72f, 79},  {540.21f, 51},  {284.67f, 73}, {667.49f, 19}, {295.59f, 33},
+}};
+inline constexpr int kCarriedItemZ = 1;
+
+// The dirt on the walls: "T.v room/jala-n.png" and "T.v room/wall-n.png".
+inline constexpr int kCobwebCapacity = 10;
+inline constexpr std::array<Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351}, {910.19f, 228}, {741.07f, 323}}};
+inline constexpr int kStainCapacity = 15;
+inline constexpr std::array<Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
+
+// Each move with a tool over a dirt sprite's centre takes this much opacity off it; a
+// cobweb this faint or fainter is swept away, a stain at the fainter threshold.
+inline constexpr int kRubStep = 10;
+inline constexpr int kCobwebGoneOpacity = 10;
+inline constexpr int kStainGoneOpacity = 5;
+// More swept cobwebs than this unlock the paint tool; more painted stains finish the room.
+inline constexpr int kCobwebsBeforePaint = 2;
+inline constexpr int kStainsBeforeTheEnd = 3;
+
+// More drops into the basket than this unlock the table part.
+inline constexpr int kDropsBeforeTheTablePart = 12;
+inline constexpr Vec2 kInTheBasket{787, 63};
+
+// The hand's fingertip is at the bottom of its picture, so it stands above what it shows.
+inline constexpr float kHintY = 150;              // over the basket and the table part
+inline constexpr float kHintOverFurniture = 75;   // above the chair, the vase, the cushion
+inline constexpr float kHintOverDirt = 100;       // above a cobweb or a stain
+inline constexpr float kHintPulse = 1.3f;
+inline constexpr float kShortPulseHalf = 0.2f;
+inline constexpr float kNextButtonPulse = 1.4f;
+inline constexpr float kBroomTilt = 40;
+inline constexpr float kBroomTiltSeconds = 0.1f;
+
+// The table part: the table turns level while the part turns upright, then the part
+// jumps into place under the table's right end.
+inline constexpr float kTableWait = 0.2f;
+inline constexpr float kTableTurnSeconds = 0.5f;
+inline constexpr float kTableLevel = -11.42f;
+inline constexpr float kTablePartWait = 0.5f;
+inline constexpr float kTablePartTurnSeconds = 0.5f;
+inline constexpr float kTablePartUpright = 73;
+inline constexpr Vec2 kTablePartFitted{736.95f, 93};
+inline constexpr Vec2 kTablePartSparkle{736, 95};
+
+inline constexpr Vec2 kChairAtTheTable{808.64f, 123};
+inline constexpr Vec2 kChairSparkle{808, 123};
+
+inline constexpr Vec2 kVaseOnTheTable{700.43f, 214};
+inline constexpr Vec2 kVaseSparkle{700, 214};
+inline constexpr int kVaseOnTheTableZ = 2;
+
+inline constexpr int kCushionOnTheSofaZ = 10;
+inline constexpr float kCushionWait = 0.5f;
+inline constexpr Vec2 kCushionOnTheSofa{183.44f, 156};
+inline constexpr float kCushionTurnSeconds = 0.5f;
+inline constexpr float kCushionTurn = 25;
+inline constexpr Vec2 kCushionSparkle{183, 156};
+inline constexpr float kBroomButtonPulse = 1.3f;
+
+// The tool buttons settle back to full size when pressed; the paint button grows while it waits.
+inline constexpr float kButtonSettleSeconds = 0.5f;
+inline constexpr float kPaintButtonGrowth = 1.2f;
+inline constexpr float kPaintButtonGrowSeconds = 0.5f;
+inline constexpr Vec2 kToolBroughtOut{300, 300};
+
+// The remote rises onto the table, then the television's picture goes out.
+inline constexpr Vec2 kRemoteRaised{640, 180};
+inline constexpr float kRemoteRiseSeconds = 0.5f;
+inline constexpr float kRemoteWait = 0.5f;
+inline constexpr float kScreenFadeSeconds = 0.1f;
+inline constexpr Vec2 kRemoteOnTheTable{640.6f, 160};
+inline constexpr float kRemoteSettleSeconds = 0.3f;
+inline constexpr float kRemoteTurn = 5;
+inline constexpr float kRemoteTurnSeconds = 0.1f;
+inline constexpr float kRemoteRestSeconds = 1;
+
+inline constexpr Vec2 kNextButtonShown{800, 300};
+
+}  // namespace tvlounge

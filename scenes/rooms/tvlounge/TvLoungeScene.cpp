@@ -1,0 +1,364 @@
+#include "scenes/rooms/tvlounge/TvLoungeScene.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "scenes/common/Pulse.h"
+
+#include <string>
+
+using namespace engine;
+using namespace tvlounge;
+
+namespace {
+
+std::string numbered(const char* format, size_t n) {
+    std::string path = format;
+    path.replace(path.find("%d"), 2, std::to_string(n));
+    return path;
+}
+
+std::string listEntry(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+
+bool hits(const Sprite* sprite, Vec2 point) { return sprite->getBoundingBox().containsPoint(point); }
+bool overlaps(const Sprite* a, const Sprite* b) { return a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
+
+}  // namespace
+
+// Rows in creation order: among equal z the later one draws on top.
+const TvLoungeScene::SpriteRow TvLoungeScene::kRoomRows[] = {
+    {&TvLoungeScene::sofa, "sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0},
+    {&TvLoungeScene::table, "table", "T.v room/table.png", {632.23f, 130}, 0},
+    {&TvLoungeScene::tableHand, "tableHand", "T.v room/table-hand.png", {599.6f, 67}, 0},
+    {&TvLoungeScene::window, "window", "T.v room/window-2.png", {390.15f, 358}, 0},
+    {&TvLoungeScene::lamp, "lamp", "T.v room/lamp.png", {908.49f, 100}, 0},
+    {&TvLoungeScene::chair, "chair", "T.v room/chair.png", {442.37f, 103}, 2},
+    {&TvLoungeScene::vase, "vase", "T.v room/guldan.png", {270.63f, 144}, 0},
+    {&TvLoungeScene::remote, "remote", "T.v room/remote.png", {588.68f, 15}, 0},
+    {&TvLoungeScene::tvScreen, "tvScreen", "T.v room/tv-screen.png", {614.33f, 277}, 2},
+    {&TvLoungeScene::tv, "tv", "T.v room/tv.png", {613.92f, 277}, 0},
+    {&TvLoungeScene::stairs, "stairs", "T.v room/stair-2.png", {384.04f, 143}, 0},
+    {&TvLoungeScene::basket, "basket", "T.v room/basket.png", {789.71f, 60}, 0},
+    {&TvLoungeScene::cushion, "cushion", "T.v room/kushion.png", {844, 43}, 0},
+};
+const TvLoungeScene::SpriteRow TvLoungeScene::kRailAndBasketFrontRows[] = {
+    {&TvLoungeScene::stairArm, "stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0},
+    {&TvLoungeScene::basketFront, "basketFront", "T.v room/basketf.png", {789.71f, 50}, 3},
+};
+const TvLoungeScene::SpriteRow TvLoungeScene::kToolBarRows[] = {
+    {&TvLoungeScene::broomButton, "broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1},
+    {&TvLoungeScene::paintButton, "paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1},
+};
+
+const TvLoungeScene::Furniture TvLoungeScene::kTableHand{&TvLoungeScene::tableHand, &TvLoungeScene::isTableHandEnabled,
+                                                         &TvLoungeScene::isTableHandPicked, &TvLoungeScene::table,
+                                                         &TvLoungeScene::fitTablePart};
+const TvLoungeScene::Furniture TvLoungeScene::kChair{&TvLoungeScene::chair, &TvLoungeScene::isChairEnabled,
+                                                     &TvLoungeScene::isChairPicked, &TvLoungeScene::table,
+                                                     &TvLoungeScene::placeChair};
+// The vase has no target sprite: it counts as in its place at the first move after it is
+// taken, so any drag of it puts it on the table.
+const TvLoungeScene::Furniture TvLoungeScene::kVase{&TvLoungeScene::vase, &TvLoungeScene::isVaseEnabled,
+                                                    &TvLoungeScene::isVasePicked, nullptr, &TvLoungeScene::placeVase};
+const TvLoungeScene::Furniture TvLoungeScene::kCushion{&TvLoungeScene::cushion, &TvLoungeScene::isCushionEnabled,
+                                                       &TvLoungeScene::isCushionPicked, &TvLoungeScene::sofa,
+                                                       &TvLoungeScene::placeCushion};
+
+const TvLoungeScene::Cleaning TvLoungeScene::kSweeping{&TvLoungeScene::broom, &TvLoungeScene::cobwebs,
+                                                       kCobwebGoneOpacity, &TvLoungeScene::cobwebsCleaned,
+                                                       kCobwebsBeforePaint, &TvLoungeScene::growPaintButton};
+const TvLoungeScene::Cleaning TvLoungeScene::kPainting{&TvLoungeScene::paintTool, &TvLoungeScene::wallStains,
+                                                       kStainGoneOpacity, &TvLoungeScene::stainsCleaned,
+                                                       kStainsBeforeTheEnd, &TvLoungeScene::showNextButton};
+
+// --- layout ---------------------------------------------------------------------------
+
+bool TvLoungeScene::init() {
+    if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
+    background = addSprite("T.v room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addRows(kRoomRows);
+    addHintHand();
+    addRows(kRailAndBasketFrontRows);
+    wallStains.reserve(kStainCapacity);
+    cobwebs.reserve(kCobwebCapacity);
+    addDirt(cobwebs, "cobwebs", "T.v room/jala-%d.png", kCobwebs);
+    addDirt(wallStains, "wallStains", "T.v room/wall-%d.png", kWallStains);
+    addRows(kToolBarRows);
+    addNextButtonAndTools();
+    addItems();
+    createStarParticals();
+    return true;
+}
+
+void TvLoungeScene::addRows(std::span<const SpriteRow> rows) {
+    for (const SpriteRow& row : rows) this->*row.member = addSprite(row.image, row.position, row.z, row.name);
+}
+
+void TvLoungeScene::addHintHand() {
+    hintHand = addSprite("bath room/hand.png", {}, 7, "hintHand");
+    hintHand->setVisible(false);
+    hintHand->runAction(pulseForever(kHintPulse));
+}
+
+void TvLoungeScene::addDirt(std::vector<Sprite*>& list, const char* listName, const char* format,
+                            std::span<const Vec2> positions) {
+    for (size_t i = 0; i < positions.size(); ++i)
+        list.push_back(addSprite(numbered(format, i + 1), positions[i], 0, listEntry(listName, i)));
+}
+
+// All three wait hidden at the origin, where their boxes still answer a touch.
+void TvLoungeScene::addNextButtonAndTools() {
+    nextButton = addSprite("Garden/next-button1.png", {}, 10, "nextButton");
+    nextButton->setVisible(false);
+    nextButton->runAction(pulseForever(kNextButtonPulse));
+    broom = addSprite("bath room/jaru.png", {}, 2, "broom");
+    broom->setVisible(false);
+    broom->runAction(RotateTo::create(kBroomTiltSeconds, kBroomTilt));
+    paintTool = addSprite("bath room/paint.png", {}, 2, "paintTool");
+    paintTool->setVisible(false);
+}
+
+void TvLoungeScene::addItems() {
+    items.reserve(kItemCapacity);
+    for (size_t i = 0; i < kItems.size(); ++i)
+        items.push_back(addSprite(numbered("T.v room/%d.png", i + 1), kItems[i], 0, listEntry("items", i)));
+}
+
+// --- touch down -----------------------------------------------------------------------
+
+// Every check runs, so one touch can take several things at once.
+bool TvLoungeScene::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    pickItem(point);
+    pickFurniture(kTableHand, point);
+    pickFurniture(kChair, point);
+    pickFurniture(kVase, point);
+    pickFurniture(kCushion, point);
+    pressToolButton(broomButton, isBroomButtonEnabled, broom, point);
+    pickTool(broom, isBroomPicked, point);
+    pressToolButton(paintButton, isPaintButtonEnabled, paintTool, point);
+    pickTool(paintTool, isPaintPicked, point);
+    pressRemote(point);
+    return true;
+}
+
+// Only the first thing in list order under the finger is taken, also one already in the basket.
+void TvLoungeScene::pickItem(Vec2 point) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!hits(items[i], point)) continue;
+        playClick();
+        hintOver(basket, kHintY, false, true);
+        isItemPicked[i] = true;
+        return;
+    }
+}
+
+void TvLoungeScene::pickFurniture(const Furniture& piece, Vec2 point) {
+    if (!(this->*piece.enabled) || !hits(this->*piece.sprite, point)) return;
+    hintHand->setVisible(false);
+    playClick();
+    this->*piece.picked = true;
+}
+
+void TvLoungeScene::pressToolButton(Sprite* button, bool enabled, Sprite* tool, Vec2 point) {
+    if (!enabled || !hits(button, point)) return;
+    button->stopAllActions();
+    button->runAction(ScaleTo::create(kButtonSettleSeconds, 1.0f));
+    playClick();
+    tool->setPosition(kToolBroughtOut);
+    tool->setVisible(true);
+}
+
+// A hidden tool answers too, wherever it waits.
+void TvLoungeScene::pickTool(const Sprite* tool, bool& picked, Vec2 point) {
+    if (!hits(tool, point)) return;
+    playClick();
+    picked = true;
+}
+
+// A second tap starts the moves again from where the remote stands.
+void TvLoungeScene::pressRemote(Vec2 point) {
+    if (!hits(remote, point)) return;
+    playClick();
+    remote->runAction(Sequence::create(MoveTo::create(kRemoteRiseSeconds, kRemoteRaised),
+                                       DelayTime::create(kRemoteWait),
+                                       CallFunc::create([this] { settleRemote(); })));
+}
+
+void TvLoungeScene::settleRemote() {
+    tvScreen->runAction(FadeOut::create(kScreenFadeSeconds));
+    remote->runAction(Sequence::create(MoveTo::create(kRemoteSettleSeconds, kRemoteOnTheTable),
+                                       RotateTo::create(kRemoteTurnSeconds, kRemoteTurn),
+                                       DelayTime::create(kRemoteRestSeconds)));
+}
+
+// --- touch move -----------------------------------------------------------------------
+
+void TvLoungeScene::onTouchMoved(Touch* touch, Event*) {
+    const Vec2 point = touchPoint(touch);
+    carryItems(point);
+    carryFurniture(kTableHand, point);
+    carryFurniture(kChair, point);
+    carryFurniture(kCushion, point);
+    carryFurniture(kVase, point);
+    if (isBroomPicked) clean(kSweeping, point);
+    if (isPaintPicked) clean(kPainting, point);
+}
+
+void TvLoungeScene::carryItems(Vec2 point) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!isItemPicked[i]) continue;
+        Sprite* item = items[i];
+        item->setPosition(point);
+        item->setLocalZOrder(kCarriedItemZ);
+        if (overlaps(item, basket)) dropIntoBasket(item, isItemPicked[i]);
+    }
+}
+
+// Every drop counts, also of a thing taken back out; each one from the 13th on points at
+// the table part again.
+void TvLoungeScene::dropIntoBasket(Sprite* item, bool& picked) {
+    sparkleAt(kInTheBasket);
+    playSparkle();
+    picked = false;
+    item->setPosition(kInTheBasket);
+    hintHand->setVisible(false);
+    ++itemsInBasket;
+    if (itemsInBasket <= kDropsBeforeTheTablePart) return;
+    isTableHandEnabled = true;
+    hintOver(tableHand, kHintY, false, true);
+}
+
+void TvLoungeScene::carryFurniture(const Furniture& piece, Vec2 point) {
+    bool& picked = this->*piece.picked;
+    if (!picked) return;
+    Sprite* sprite = this->*piece.sprite;
+    sprite->setPosition(point);
+    if (piece.target && !overlaps(sprite, this->*piece.target)) return;
+    picked = false;
+    (this->*piece.place)();
+}
+
+// The table turns from 0.2 s to 0.7 s after the drop, the part from 0.5 s to 1.0 s, and
+// the part jumps into place at 1.5 s with the sparkle.
+void TvLoungeScene::fitTablePart() {
+    tableHand->runAction(Sequence::create(
+        CallFunc::create([this] {
+            table->runAction(Sequence::create(DelayTime::create(kTableWait),
+                                              RotateTo::create(kTableTurnSeconds, kTableLevel)));
+        }),
+        DelayTime::create(kTablePartWait), RotateTo::create(kTablePartTurnSeconds, kTablePartUpright),
+        DelayTime::create(kTablePartWait), CallFunc::create([this] { tableHand->setPosition(kTablePartFitted); }),
+        CallFunc::create([this] {
+            sparkleAt(kTablePartSparkle);
+            playSparkle();
+        })));
+    hintOver(chair, kHintOverFurniture, true, false);
+    isChairEnabled = true;
+}
+
+void TvLoungeScene::placeChair() {
+    chair->setPosition(kChairAtTheTable);
+    sparkleAt(kChairSparkle);
+    playSparkle();
+    isVaseEnabled = true;
+    hintOver(vase, kHintOverFurniture, true, false);
+}
+
+// The cushion settles on the sofa after a moment and leans back; the broom button starts
+// to pulse.
+void TvLoungeScene::placeCushion() {
+    cushion->setLocalZOrder(kCushionOnTheSofaZ);
+    hintHand->setVisible(false);
+    cushion->runAction(Sequence::create(DelayTime::create(kCushionWait),
+                                        CallFunc::create([this] { cushion->setPosition(kCushionOnTheSofa); }),
+                                        RotateTo::create(kCushionTurnSeconds, kCushionTurn), CallFunc::create([this] {
+                                            sparkleAt(kCushionSparkle);
+                                            playSparkle();
+                                        })));
+    broomButton->runAction(CallFunc::create([this] { broomButton->runAction(pulseForever(kBroomButtonPulse)); }));
+    isBroomButtonEnabled = true;
+}
+
+void TvLoungeScene::placeVase() {
+    vase->setLocalZOrder(kVaseOnTheTableZ);
+    vase->setPosition(kVaseOnTheTable);
+    sparkleAt(kVaseSparkle);
+    playSparkle();
+    hintOver(cushion, kHintOverFurniture, true, false);
+    isCushionEnabled = true;
+}
+
+void TvLoungeScene::clean(const Cleaning& cleaning, Vec2 point) {
+    Sprite* tool = this->*cleaning.tool;
+    tool->setPosition(point);
+    for (Sprite* dirt : this->*cleaning.dirt)
+        if (hits(tool, dirt->getPosition())) rub(dirt, cleaning);
+}
+
+// A sprite already gone still shows the hand and draws the sparkle to its place; once
+// enough are gone, every rub repeats what that unlocks.
+void TvLoungeScene::rub(Sprite* dirt, const Cleaning& cleaning) {
+    hintHand->setPosition(dirt->getPositionX(), dirt->getPositionY() + kHintOverDirt);
+    dirt->runAction(CallFunc::create([this] {
+        hintHand->setVisible(true);
+        shortPulse();
+    }));
+    starParticle->setPosition(dirt->getPosition());
+    if (dirt->getOpacity() > kRubStep) dirt->setOpacity(static_cast<uint8_t>(dirt->getOpacity() - kRubStep));
+    int32_t& cleaned = this->*cleaning.cleaned;
+    if (dirt->getOpacity() <= cleaning.goneOpacity && dirt->isVisible()) {
+        starParticle->resetSystem();
+        playSparkle();
+        dirt->setVisible(false);
+        ++cleaned;
+    }
+    if (cleaned > cleaning.enoughCleaned) (this->*cleaning.whenEnough)();
+}
+
+void TvLoungeScene::growPaintButton() {
+    paintButton->runAction(CallFunc::create(
+        [this] { paintButton->runAction(ScaleTo::create(kPaintButtonGrowSeconds, kPaintButtonGrowth)); }));
+    isPaintButtonEnabled = true;
+}
+
+void TvLoungeScene::showNextButton() {
+    nextButton->runAction(CallFunc::create([this] {
+        starParticle->resetSystem();
+        playSparkle();
+        nextButton->setPosition(kNextButtonShown);
+        nextButton->setVisible(true);
+        hintHand->setVisible(false);
+    }));
+}
+
+// --- touch up -------------------------------------------------------------------------
+
+// What was carried stays where the last move put it; the tools go back into hiding.
+void TvLoungeScene::onTouchEnded(Touch*, Event*) {
+    isItemPicked.fill(false);
+    isTableHandPicked = isChairPicked = isCushionPicked = isVasePicked = false;
+    if (isBroomPicked) {
+        broom->setVisible(false);
+        hintHand->setVisible(false);
+        isBroomPicked = false;
+    }
+    if (isPaintPicked) {
+        paintTool->setVisible(false);
+        hintHand->setVisible(false);
+        isPaintPicked = false;
+    }
+}
+
+// --- hints ----------------------------------------------------------------------------
+
+void TvLoungeScene::hintOver(const Sprite* sprite, float y, bool aboveTheSprite, bool withShortPulse) {
+    hintHand->runAction(CallFunc::create([this, sprite, y, aboveTheSprite, withShortPulse] {
+        hintHand->setPosition(sprite->getPositionX(), aboveTheSprite ? sprite->getPositionY() + y : y);
+        hintHand->setVisible(true);
+        if (withShortPulse) shortPulse();
+    }));
+}
+
+void TvLoungeScene::shortPulse() { hintHand->runAction(pulse(kHintPulse, 1.0f, kShortPulseHalf)); }

@@ -1,0 +1,127 @@
+// The pack's manifest: written by the build, read and checked at start, and the
+// placeholder pictures it makes possible.
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/PackManifest.h"
+#include "engine/scene/Sprite.h"
+#include "support/HeadlessFixture.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(PackManifest, TheBuiltPackMatchesItsManifestFileByFile) {
+    auto parsed = parseManifest(fileBytes(TIDY_ASSET_DIR "/manifest.txt"));
+    ASSERT_TRUE(std::holds_alternative<std::vector<ManifestEntry>>(parsed)) << std::get<ManifestError>(parsed).message;
+    const auto& entries = std::get<std::vector<ManifestEntry>>(parsed);
+    std::set<std::string> listed;
+    for (const ManifestEntry& entry : entries) {
+        SCOPED_TRACE(entry.path);
+        listed.insert(entry.path);
+        const ManifestEntry actual = describePackFile(entry.path, fileBytes(fs::path(TIDY_ASSET_DIR) / entry.path));
+        EXPECT_EQ(manifestLine(actual), manifestLine(entry));
+        if (entry.path.ends_with(".png")) EXPECT_GT(entry.width, 0);
+    }
+    for (const auto& file : fs::recursive_directory_iterator(TIDY_ASSET_DIR)) {
+        const std::string path = fs::relative(file.path(), TIDY_ASSET_DIR).generic_string();
+        if (file.is_regular_file() && path != kManifestFileName) EXPECT_TRUE(listed.contains(path)) << "unlisted: " << path;
+    }
+    EXPECT_TRUE(listed.contains("Main menu/play-button.png"));
+}
+
+TEST(PackManifest, LinesThatAreNotEntriesAreRefusedWithTheirNumber) {
+    const std::string good = "a b/c.png\t10\t3x4\t00000000000000ff\n";
+    const std::string cases[] = {
+        "a.png\t10\t3x4",                          // a field short
+        "a.png\tten\t3x4\t00000000000000ff",       // bytes not a number
+        "a.png\t10\t3by4\t00000000000000ff",       // no size
+        "a.png\t10\t0x4\t00000000000000ff",        // no pixels
+        "a.png\t10\t-\tnot-hex",                   // no checksum
+        "../a.png\t10\t-\t00000000000000ff",       // outside the pack
+        "/etc/passwd\t10\t-\t00000000000000ff",
+    };
+    ASSERT_TRUE(std::holds_alternative<std::vector<ManifestEntry>>(parseManifest(good)));
+    for (const std::string& line : cases) {
+        auto parsed = parseManifest(good + line + "\n");
+        ASSERT_TRUE(std::holds_alternative<ManifestError>(parsed)) << line;
+        EXPECT_EQ(std::get<ManifestError>(parsed).message.rfind("2: ", 0), 0u) << line;
+    }
+}
+
+class PackManifestPlaceholder : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        root_ = fs::path(testing::TempDir()) /
+                ("tidy-manifest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "pics");
+        const std::string button = fileBytes(TIDY_TEST_DATA "/demo/button.png");
+        std::string text;
+        for (const char* name : {"whole.png", "missing.png", "cut.png", "flipped.png"})
+            text += manifestLine(describePackFile(std::string("pics/") + name, button)) + "\n";
+        std::ofstream(root_ / kManifestFileName) << text;
+        std::ofstream(root_ / "pics/whole.png", std::ios::binary) << button;
+        std::ofstream(root_ / "pics/cut.png", std::ios::binary) << button.substr(0, button.size() / 2);
+        std::string flipped = button;
+        flipped[40] = static_cast<char>(flipped[40] ^ 0x5a);
+        flipped[41] = static_cast<char>(flipped[41] ^ 0x5a);
+        std::ofstream(root_ / "pics/flipped.png", std::ios::binary) << flipped;
+        setAssetRoot(root_.string());
+    }
+    void TearDown() override {
+        PackManifest::current().setEntries({});
+        HeadlessFixture::TearDown();
+    }
+    fs::path root_;
+};
+
+TEST_F(PackManifestPlaceholder, MissingOrDamagedPicturesAreVisiblePlaceholdersOfTheirListedSizeWithOneErrorEach) {
+    PackManifest::loadAndCheck();
+    // The start-up check reads no file: the missing and the cut one, by their sizes.
+    ASSERT_EQ(errors_.size(), 2u);
+    EXPECT_NE(errors_[0].find("\"pics/cut.png\" is damaged"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[1].find("\"pics/missing.png\" is missing"), std::string::npos) << errors_[1];
+    for (const char* name : {"pics/missing.png", "pics/cut.png", "pics/flipped.png", "pics/whole.png"}) {
+        auto sprite = Sprite::create(name);
+        EXPECT_EQ(sprite->getContentSize(), Size(80, 60)) << name;
+    }
+    // The flipped bytes are found when the picture is decoded; nothing is reported twice.
+    ASSERT_EQ(errors_.size(), 3u);
+    EXPECT_NE(errors_[2].find("cannot load image \"pics/flipped.png\""), std::string::npos) << errors_[2];
+
+    // Drawn, the placeholder shows its checkerboard where the picture would be.
+    auto scene = Scene::create();
+    Sprite* missing = scene->addChild(Sprite::create("pics/missing.png"));
+    missing->setPosition(480, 320);
+    director().runWithScene(std::move(scene));
+    frames();
+    runtime().render();
+    SDL_Surface* shot = runtime().surface();
+    const auto pixel = [shot](int x, int y) {
+        return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xffffff;
+    };
+    EXPECT_EQ(pixel(480 - 40 + 8, 320 - 30 + 8), 0xffffffu);
+    EXPECT_EQ(pixel(480 - 40 + 8 + 16, 320 - 30 + 8), 0xe600c8u);
+}
+
+TEST_F(PackManifestPlaceholder, APackWithoutAManifestIsNotCheckedAndBrokenPicturesStayEmpty) {
+    fs::remove(root_ / kManifestFileName);
+    PackManifest::loadAndCheck();
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(Sprite::create("pics/missing.png")->getContentSize(), Size(0, 0));
+    EXPECT_EQ(errors_.size(), 1u);
+}

@@ -1,0 +1,68 @@
+// The washroom's pictures at the sizes the room is laid out for, in the order it loads
+// them. The broom, the paint roller and the hand are shared with the TV lounge.
+#pragma once
+
+#include "FrontendAssetPaths.h"
+
+namespace assetpack {
+
+inline constexpr PictureAsset kWashroomPictures[] = {
+    {"bath room/bg.png", 960, 640, true},
+    {"bath room/toilet.png", 170, 230, false},
+    {"bath room/sink/sink.png", 230, 250, false},
+    {"bath room/tub.png", 300, 200, false},
+    {"bath room/sink/sink-button.png", 40, 96, false},
+    {"bath room/sink/sink-water.png", 170, 48, false},
+    {"bath room/sink/sink-layer.png", 96, 44, false},
+    {"bath room/sink/sink-water-layer.png", 150, 18, false},
+    {"bath room/sink/sink-wrinkle.png", 110, 22, false},
+    {"bath room/bath-wrinkle.png", 110, 20, false},
+    {"bath room/bath-wall.png", 116, 76, false},
+    {"bath room/bath-water.png", 236, 40, false},
+    {"bath room/bath-water-layer.png", 200, 16, false},
+    {"bath room/bath-layer.png", 100, 54, false},
+    {"bath room/tubTaps.png", 44, 50, false},
+    {"bath room/ui-1.png", 64, 64, false},
+    {"bath room/jaru.png", 110, 230, false},
+    {"bath room/ui-3.png", 64, 64, false},
+    {"bath room/paint.png", 120, 170, false},
+    {"bath room/ui-4.png", 64, 64, false},
+    {"bath room/shower.png", 110, 220, false},
+    {"bath room/ui-5.png", 64, 64, false},
+    {"bath room/wiper.png", 140, 180, false},
+    {"bath room/mirror.png", 160, 116, false},
+    {"bath room/water.png", 130, 56, false},
+    {"bath room/water-2.png", 120, 50, false},
+    {"bath room/mud.png", 110, 52, false},
+    {"bath room/things/towel.png", 80, 96, false},
+    {"bath room/things/6.png", 72, 34, false},
+    {"bath room/things/7.png", 68, 36, false},
+    {"bath room/things/8.png", 72, 34, false},
+    {"bath room/things/10.png", 66, 54, false},
+    {"bath room/things/9.png", 78, 36, false},
+    {"bath room/hand.png", 76, 150, false},
+    {"bath room/wall/wall-1.png", 56, 48, false},
+    {"bath room/wall/wall-2.png", 60, 46, false},
+    {"bath room/wall/wall-3.png", 52, 50, false},
+    {"bath room/wall/wall-4.png", 58, 52, false},
+    {"bath room/wall/wall-5.png", 54, 46, false},
+    {"bath room/wall/wall-6.png", 50, 56, false},
+    {"bath room/wall/wall-7.png", 58, 48, false},
+    {"bath room/cracks/crack-1.png", 60, 54, false},
+    {"bath room/cracks/crack-2.png", 60, 54, false},
+    {"bath room/cracks/crack-3.png", 60, 54, false},
+    {"bath room/cracks/crack-4.png", 60, 54, false},
+    {"bath room/cracks/crack-5.png", 60, 54, false},
+    {"bath room/jala/jala-1.png", 96, 80, false},
+    {"bath room/jala/jala-2.png", 90, 84, false},
+    {"bath room/jala/jala-3.png", 96, 84, false},
+    {"bath room/jala/jala-4.png", 90, 80, false},
+    {"bath room/jala/jala-5.png", 96, 90, false},
+    {"bath room/Germs/g1.png", 38, 38, false},
+    {"bath room/Germs/g2.png", 38, 38, false},
+    {"bath room/Germs/g3.png", 38, 38, false},
+    {"bath room/Germs/g4.png", 38, 38, false},
+    {"bath room/Germs/g5.png", 38, 38, false},
+};
+
+}  // namespace assetpack

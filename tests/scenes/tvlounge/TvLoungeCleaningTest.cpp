@@ -1,0 +1,143 @@
+// The broom over the cobwebs, the paint tool over the stains, and the end of the room.
+#include "TvLoungeFixture.h"
+
+using namespace engine;
+
+class TvLoungeCleaning : public TvLoungeFixture {
+protected:
+    void SetUp() override {
+        TvLoungeFixture::SetUp();
+        seconds(0.2f);  // the broom's tilt, and with it the box it waits in at the origin
+    }
+
+    // The hidden broom waits at the origin, where a touch clear of the next button takes it.
+    static constexpr Vec2 kHiddenBroom{100, 100};
+    static constexpr Vec2 kFarFromTheDirt{100, 600};
+
+    void sweep(int cobwebNumber) { rub(tvlounge::kCobwebs[cobwebNumber - 1]); }
+    void paint(int stainNumber) { rub(tvlounge::kWallStains[stainNumber - 1]); }
+    // Takes the hidden broom from the origin and leaves it, hidden, far from the dirt, so
+    // that the paint tool can be taken there on its own.
+    void moveTheBroomAway() {
+        down(kHiddenBroom);
+        move(kFarFromTheDirt);
+        up(kFarFromTheDirt);
+    }
+    void takeTheHiddenPaintTool() {
+        moveTheBroomAway();
+        down(50, 80);
+    }
+};
+
+TEST_F(TvLoungeCleaning, TheBroomButtonAnswersOnlyOnceTheCushionIsOnTheSofa) {
+    tap(kBroomButton);
+    EXPECT_EQ(clicks(), 0u);
+    EXPECT_FALSE(sprite("broom")->isVisible());
+
+    playToTheBroom();
+    const size_t before = clicks();
+    tap(kBroomButton);
+    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_TRUE(sprite("broom")->isVisible());
+    EXPECT_TRUE(standsAt(node("broom"), {300, 300}));
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(sprite("broomButton")->getScale(), 1.0f) << "its pulse stopped";
+}
+
+TEST_F(TvLoungeCleaning, TheHiddenBroomTakenAtTheOriginSweepsAndHidesAgainAtTouchUp) {
+    down(kHiddenBroom);
+    EXPECT_EQ(clicks(), 1u);
+    EXPECT_FALSE(sprite("broom")->isVisible()) << "it works unseen";
+    sweep(1);
+    EXPECT_FALSE(cobweb(1)->isVisible());
+    EXPECT_EQ(cobweb(1)->getOpacity(), 5);
+    EXPECT_EQ(sparkles(), 1u);
+    EXPECT_TRUE(sprite("hintHand")->isVisible());
+    EXPECT_TRUE(standsAt(node("hintHand"), {64.65f, 326}));
+    up(tvlounge::kCobwebs[0]);
+    EXPECT_FALSE(sprite("broom")->isVisible());
+    EXPECT_FALSE(sprite("hintHand")->isVisible());
+    move(tvlounge::kCobwebs[1]);
+    EXPECT_EQ(cobweb(2)->getOpacity(), 255) << "let go, the broom no longer follows";
+}
+
+// Both disappear on the 25th rub; a cobweb at 10 or less, a stain only at 5 or less.
+TEST_F(TvLoungeCleaning, EachRubTakesTenOffAndTheTwentyFifthCleansAway) {
+    down(kHiddenBroom);
+    sweep(2);
+    rub(tvlounge::kCobwebs[0], kRubsToClean - 1);
+    EXPECT_EQ(cobweb(1)->getOpacity(), 15);
+    EXPECT_TRUE(cobweb(1)->isVisible());
+    move(tvlounge::kCobwebs[0]);
+    EXPECT_FALSE(cobweb(1)->isVisible());
+    up(tvlounge::kCobwebs[0]);
+
+    takeTheHiddenPaintTool();
+    rub(tvlounge::kWallStains[0], kRubsToClean - 1);
+    EXPECT_EQ(stain(1)->getOpacity(), 15);
+    move(tvlounge::kWallStains[0]);
+    EXPECT_EQ(stain(1)->getOpacity(), 5);
+    EXPECT_FALSE(stain(1)->isVisible());
+}
+
+TEST_F(TvLoungeCleaning, AGoneCobwebStillMovesTheHandAndTheSparkleButCountsNoMore) {
+    down(kHiddenBroom);
+    sweep(1);
+    move(kFarFromTheDirt);
+    up(kFarFromTheDirt);
+    const size_t sparklesBefore = sparkles();
+    down(kFarFromTheDirt);
+    star()->setPosition({0, 0});
+    move(tvlounge::kCobwebs[0]);
+    EXPECT_TRUE(standsAt(star(), tvlounge::kCobwebs[0]));
+    EXPECT_TRUE(sprite("hintHand")->isVisible());
+    EXPECT_TRUE(standsAt(node("hintHand"), {64.65f, 326}));
+    EXPECT_EQ(sparkles(), sparklesBefore);
+    EXPECT_EQ(cobweb(1)->getOpacity(), 5);
+}
+
+TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsButtonAgain) {
+    down(kHiddenBroom);
+    sweep(1);
+    sweep(2);
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.0f);
+    sweep(3);
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.2f);
+    up(tvlounge::kCobwebs[2]);
+
+    tap(kPaintButton);
+    EXPECT_TRUE(sprite("paintTool")->isVisible());
+    EXPECT_TRUE(standsAt(node("paintTool"), {300, 300}));
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.0f);
+
+    down(tvlounge::kCobwebs[2]);  // where the broom was let go
+    move(tvlounge::kCobwebs[0]);  // over a cobweb already gone
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.2f);
+    sweep(4);
+    EXPECT_FALSE(cobweb(4)->isVisible()) << "the fourth still goes";
+}
+
+TEST_F(TvLoungeCleaning, TheFourthStainShowsTheNextButtonAndEveryLaterStrokeRepeatsIt) {
+    takeTheHiddenPaintTool();
+    for (int n = 1; n <= 3; ++n) paint(n);
+    EXPECT_FALSE(sprite("nextButton")->isVisible());
+    paint(4);
+    const size_t sparklesAtTheEnd = sparkles();
+    EXPECT_TRUE(sprite("nextButton")->isVisible());
+    EXPECT_TRUE(standsAt(node("nextButton"), {800, 300}));
+    EXPECT_TRUE(star()->isActive());
+
+    move(tvlounge::kWallStains[1]);
+    EXPECT_EQ(sparkles(), sparklesAtTheEnd + 1);
+    up(tvlounge::kWallStains[1]);
+    EXPECT_FALSE(sprite("paintTool")->isVisible());
+
+    const size_t clicksBefore = clicks();
+    tap({800, 300});
+    EXPECT_GT(clicks(), clicksBefore);
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+}

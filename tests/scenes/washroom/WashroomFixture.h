@@ -1,0 +1,103 @@
+// The washroom under test, with the moves a player makes: carrying things to the
+// shelves, pulling the two plugs and working each tool over the dirt.
+#pragma once
+
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/rooms/washroom/WashRoomTables.h"
+#include "support/SceneFixture.h"
+
+#include <string>
+
+class WashroomFixture : public SceneFixture {
+protected:
+    static constexpr const char* kClick = "sound sound/btnclick.wav";
+    static constexpr const char* kSparkle = "sound sound/sparkle.wav";
+    static constexpr int kMovesToClean = 25;  // from full opacity, 10 off a move
+
+    // Touch points on the controls and the tool bar.
+    static constexpr engine::Vec2 kBathPlug{265, 382};
+    static constexpr engine::Vec2 kSinkPlug{524, 419};
+    static constexpr engine::Vec2 kEmptyWall{700, 600};  // nothing there answers a touch
+    static constexpr engine::Vec2 kOverTheGerms{800, 270};
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        start("washRoomScene");
+        frames();
+    }
+
+    void rub(engine::Vec2 p, int times) {
+        for (int i = 0; i < times; ++i) move(p);
+    }
+
+    engine::Sprite* sprite(const std::string& name) const { return dynamic_cast<engine::Sprite*>(node(name)); }
+    engine::ParticleSystem* particles(const std::string& name) const {
+        return dynamic_cast<engine::ParticleSystem*>(node(name));
+    }
+    engine::Vec2 at(const std::string& name) const { return node(name)->getPosition(); }
+    static std::string entry(const char* list, int index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+    size_t clicks() const { return countTrace(kClick); }
+    size_t sparkles() const { return countTrace(kSparkle); }
+
+    static const washroom::ThingRow& row(washroom::Thing thing) { return washroom::kThings[static_cast<int>(thing)]; }
+    engine::Vec2 targetOf(washroom::Thing thing) const {
+        return at(row(thing).target == washroom::Target::Towel ? "towelTarget" : "thingsTarget");
+    }
+    void putAway(washroom::Thing thing) { drag(at(row(thing).sprite.name), targetOf(thing)); }
+    void putAllThingsAway() {
+        for (washroom::Thing thing : washroom::kTouchDownOrder) putAway(thing);
+        frames();
+    }
+public:  // the steps of play, which the test tables name
+    void drainBath() {
+        tap(kBathPlug);
+        seconds(5.5f);
+    }
+    void drainSink() {
+        tap(kSinkPlug);
+        seconds(5.2f);
+    }
+    void reachTheBroom() {
+        putAllThingsAway();
+        drainBath();
+        drainSink();
+    }
+
+    // Brings a tool out with its button and takes it; the touch stays down.
+    void holdTool(engine::Vec2 button, engine::Vec2 broughtOut) {
+        tap(button);
+        down(broughtOut);
+    }
+    void holdBroom() { holdTool(washroom::kBroomButton.position, washroom::kBroomBroughtOut); }
+    void holdPaint() { holdTool(washroom::kPaintButton.position, washroom::kPaintBroughtOut); }
+    void holdWiper() { holdTool(washroom::kWiperButton.position, washroom::kWiperBroughtOut); }
+    void holdShower() { holdTool(washroom::kShowerButton.position, washroom::kShowerBroughtOut); }
+
+    // Cleans the first `count` entries of a list with the held tool, and lets go.
+    void cleanWith(const auto& positions, int count) {
+        for (int i = 0; i < count; ++i) rub(positions[i], kMovesToClean);
+        up(positions[count - 1]);
+    }
+    void reachThePaint() {
+        reachTheBroom();
+        holdBroom();
+        cleanWith(washroom::kCobwebs, 4);
+    }
+    void reachTheWiper() {
+        reachThePaint();
+        holdPaint();
+        rub(washroom::kWallStains[0], kMovesToClean);
+        rub(washroom::kWallStains[1], kMovesToClean);
+        rub(washroom::kWallStains[2], kMovesToClean);
+        rub(washroom::kWallStains[4], kMovesToClean);
+        up(washroom::kWallStains[4]);
+    }
+    void reachTheShower() {
+        reachTheWiper();
+        holdWiper();
+        rub(washroom::kFloorWater.position, kMovesToClean);
+        rub(washroom::kFloorMud.position, kMovesToClean);
+        up(washroom::kFloorMud.position);
+    }
+};
