@@ -62,6 +62,23 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('shows no ads unless the address asks for the placeholders', async () => {
+    // The bottom strip of the main menu's first frame, where a banner would be.
+    const bottomStrip = async (query) => {
+      const { page, context, problems } = await openGame(session, `?clock=stepped&seed=1${query}`);
+      await page.waitForFunction(() => window.Module.calledRun);
+      await page.evaluate(() => window.Module._tidy_step_frames(2));
+      await page.addStyleTag({ content: '#fullscreen { display: none; }' });
+      const shot = await page.screenshot({ clip: { x: 0, y: 560, width: 960, height: 80 } });
+      assert.deepEqual(problems, []);
+      await context.close();
+      return shot;
+    };
+    const none = await bottomStrip('');
+    assert.deepEqual(await bottomStrip('&ads=none'), none);
+    assert.notDeepEqual(await bottomStrip('&ads=placeholder'), none);
+  });
+
   it('goes full screen and back with its button, the canvas filling the screen', async () => {
     const { page, context, problems } = await openGame(session, '');
     await waitForFirstFrame(page);

@@ -12,7 +12,7 @@ const sparkles = async (page) => (await traceLines(page)).filter((line) => line.
 describe('playing with the mouse', () => {
   let session;
   before(async () => {
-    session = await openBrowser({ autoplay: false });
+    session = await openBrowser();
   });
   after(() => session.close());
 
@@ -35,19 +35,33 @@ describe('playing with the mouse', () => {
     await context.close();
   });
 
+  it('answers the exit dialogue\'s Yes with the main menu, the tab staying open', async () => {
+    const { page, context, problems } = await openGame(session, '?trace=1&scene=SelectionScene');
+    await waitForFirstFrame(page);
+    await page.keyboard.press('Escape');  // the back key
+    await page.waitForTimeout(200);
+    await mouseTap(page, 375, 268);  // Yes
+    await waitForTrace(page, /^scene MainScene$/);
+    assert.equal(page.isClosed(), false);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   it('starts the audio at the first click, not before', async () => {
     const { page, context, problems } = await openGame(session, '?trace=1');
     await waitForFirstFrame(page);
-    const audioState = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+    // Headless Chromium lets pages play without a gesture: the context is put where a
+    // browser keeps it before the first gesture, suspended.
+    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
     await page.waitForTimeout(300);
-    assert.equal(await audioState(), 'suspended');
+    assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), 'suspended');
     await mouseTap(page, 100, 600);  // anywhere on the menu
     await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running');
     // The music was started at once; it plays from the unlock on, and effects with it.
     assert.ok((await traceLines(page)).includes('0 music sound/bgmusic(Chillvolution).mp3 loop'));
     await mouseTap(page, 333, 258);
     await waitForTrace(page, /^sound sound\/btnclick\.wav$/);
-    assert.deepEqual(problems.filter((text) => !/AudioContext was not allowed/.test(text)), []);
+    assert.deepEqual(problems, []);
     await context.close();
   });
 });

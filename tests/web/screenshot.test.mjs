@@ -13,6 +13,7 @@ import { artifactDir, canvasPoint, headlessBinary, openBrowser, openGame, waitFo
 const scene = 'BedRoomScene';
 const seed = 5;
 const replay = [
+  'frames 1',                            // the room is on the canvas before the first touch
   'drag 337.61 66.22 532.31 105.35 5',  // the teddy into the toy box
   'drag 800.70 136.11 269.92 176.24 5',  // the T-shirt into the laundry basket
   'down 459.85 249.92',                  // the light remote
@@ -20,10 +21,10 @@ const replay = [
   'frames 45',
 ];
 
-// A pixel differs when a channel is off by more than this; at most kMaxDiffering of the
-// pixels may.
+// A pixel differs when a channel is off by more than this from each pixel around its place
+// in the other picture; at most kMaxDiffering of the pixels may.
 const kChannelTolerance = 48;
-const kMaxDiffering = 0.01;
+const kMaxDiffering = 0.002;
 
 // Plays the replay's lines in the page, each input event followed by exactly one frame.
 async function playInBrowser(page, lines) {
@@ -68,12 +69,25 @@ function compareInPage(page, first, second, tolerance) {
     const diff = new ImageData(one.width, one.height);
     let differing = 0;
     let total = 0;
-    for (let i = 0; i < one.data.length; i += 4) {
-      const delta = Math.max(...[0, 1, 2].map((c) => Math.abs(one.data[i + c] - two.data[i + c])));
-      total += delta;
-      const off = delta > limit;
-      if (off) ++differing;
-      diff.data.set(off ? [255, 0, 0, 255] : [one.data[i] / 3, one.data[i + 1] / 3, one.data[i + 2] / 3, 255], i);
+    const { width, height } = one;
+    const delta = (i, j) => Math.max(...[0, 1, 2].map((c) => Math.abs(one.data[i + c] - two.data[j + c])));
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const i = 4 * (y * width + x);
+        total += delta(i, i);
+        // An edge drawn a pixel aside still matches: the nearest of the 3 × 3 neighbours counts.
+        let nearest = Infinity;
+        for (let dy = -1; dy <= 1; ++dy) {
+          for (let dx = -1; dx <= 1; ++dx) {
+            const nx = x + dx;
+            const ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < width && ny < height) nearest = Math.min(nearest, delta(i, 4 * (ny * width + nx)));
+          }
+        }
+        const off = nearest > limit;
+        if (off) ++differing;
+        diff.data.set(off ? [255, 0, 0, 255] : [one.data[i] / 3, one.data[i + 1] / 3, one.data[i + 2] / 3, 255], i);
+      }
     }
     const canvas = new OffscreenCanvas(one.width, one.height);
     canvas.getContext('2d').putImageData(diff, 0, 0);
@@ -106,6 +120,8 @@ describe('the browser draws as the headless binary does', () => {
     await page.waitForFunction(() => typeof window.Module._tidy_step_frames === 'function' && window.Module.calledRun);
     await playInBrowser(page, replay);
     await waitForFirstFrame(page);
+    // The page's full-screen button is not the game's.
+    await page.addStyleTag({ content: '#fullscreen { display: none; }' });
     const browserShot = await page.locator('#canvas').screenshot();
     const result = await compareInPage(page, readFileSync(headlessShot), browserShot, kChannelTolerance);
     const failed = result.sizes !== undefined || result.fraction > kMaxDiffering;

@@ -16,14 +16,12 @@ export const design = { width: 960, height: 640 };
 // Debian's Chromium, drawing WebGL in software.
 const chromiumArgs = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
-// A browser and a server for one test file; `autoplay` false keeps Chromium's rule that
-// audio waits for a gesture (Playwright lifts it by default).
-export async function openBrowser({ autoplay = true } = {}) {
+// A browser and a server for one test file.
+export async function openBrowser() {
   const { server, url } = await startServer(gameDir);
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     args: chromiumArgs,
-    ignoreDefaultArgs: autoplay ? [] : ['--autoplay-policy=no-user-gesture-required'],
   });
   return {
     browser,

@@ -57,6 +57,18 @@ describe('playing by touch', () => {
     });
   }
 
+  it('starts the suspended audio at the first tap', async () => {
+    const { page, context, problems } = await openGame(session, '', { hasTouch: true, isMobile: true });
+    await waitForFirstFrame(page);
+    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+    const cdp = await context.newCDPSession(page);
+    await touch(cdp, page, 'touchStart', [{ id: 1, at: [100, 600] }]);
+    await touch(cdp, page, 'touchEnd', []);
+    await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   it('pauses while the tab is hidden and plays on when it is shown again', async () => {
     const { page, context, problems } = await openGame(session, '?scene=BedRoomScene');
     await waitForFirstFrame(page);
