@@ -1,6 +1,6 @@
 # The browser build, configured with Emscripten's emcmake and the libraries of
 # tools/web/build-deps on CMAKE_PREFIX_PATH (tools/web/build does both):
-#   build-web/game/index.html, tidyhouse.js, tidyhouse.wasm and tidyhouse.data
+#   BUILD/game/index.html, tidyhouse.js, tidyhouse.wasm and tidyhouse.data
 # The asset pack is not rendered here: the page preloads the pack of a native build
 # (TIDY_WEB_ASSET_PACK), the very files the desktop game draws.
 set(TIDY_WEB_ASSET_PACK "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH "The native build's asset pack the page preloads")

@@ -22,7 +22,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
