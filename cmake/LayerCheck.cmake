@@ -16,6 +16,7 @@ set(rules
   "engine/runtime=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions"
   "engine/platform/sdl=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
   "engine/platform/headless=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
+  "engine/platform/web=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime,engine/platform/sdl"
   "host=engine/core"
   "scenes=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime,host"
 )

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -44,7 +45,8 @@ private:
     struct ChunkKey {
         std::string path;
         float pitch;
-        auto operator<=>(const ChunkKey&) const = default;
+        // Spelled out: the web build's standard library has no <=> for strings.
+        bool operator<(const ChunkKey& other) const { return std::tie(path, pitch) < std::tie(other.path, other.pitch); }
     };
 
     Mix_Chunk* effectChunk(const std::string& path, float pitch);

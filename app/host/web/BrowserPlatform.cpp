@@ -1,0 +1,37 @@
+#include "app/host/web/BrowserPlatform.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+#include "scenes/SceneRegistry.h"
+
+#include <emscripten.h>
+
+namespace web {
+namespace {
+
+// The new tab gets no handle back to the game's page; a blocked pop-up answers 0.
+EM_JS(int, openInNewTab, (const char* url), {
+    const tab = window.open(UTF8ToString(url), '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+});
+
+}  // namespace
+
+bool BrowserPlatform::openURL(const std::string& url) {
+    if (!openInNewTab(url.c_str())) {
+        engine::logError("cannot open \"%s\": the browser blocked the new tab", url.c_str());
+        return false;
+    }
+    return true;
+}
+
+void BrowserPlatform::requestQuit() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Scene* running = director->getRunningScene();
+    if (running && running->getChildByName(kMenuScene)) return;
+    director->replaceScene(createSceneByName(kMenuScene));
+}
+
+}  // namespace web

@@ -1,0 +1,87 @@
+// The game in a browser page: SDL's video and events on the page's canvas, the window the
+// view factory makes, and a frame loop that runs one frame per animation frame of the
+// browser and hands control back to it in between (emscripten_set_main_loop).
+//
+// The canvas is sized by the page (it fills the window); the view's frame follows it, so
+// the design space stays stretched over the whole canvas after any resize or a change to
+// full screen. Mouse and touch arrive through the desktop's InputTranslator: the left
+// button is touch 0, each finger its own touch, so a second finger never takes over a
+// drag. Hiding the tab is the application's background, showing it again its
+// foreground. Browsers start audio only after a gesture: the first touch or key resumes
+// the page's audio. F11 switches the page to full screen and back.
+//
+// The browser clock runs a frame at each animation frame that comes at least
+// kMinFrameFraction of the animation interval after the last one (so a 120 Hz screen
+// still plays 60 frames a second) and advances it by the time measured. The stepped
+// clock runs no frame by itself: stepFrames(n) runs n frames of exactly one interval
+// each, delivering the input that arrived before the first, as a headless replay does.
+#pragma once
+
+#include "engine/platform/sdl/FrameClock.h"
+#include "engine/platform/sdl/InputTranslator.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class WebClock { Browser, Stepped };
+
+class WebRuntime {
+public:
+    static constexpr Size kDefaultCanvasSize{960, 640};
+    static constexpr double kMinFrameFraction = 0.75;
+
+    // Starts SDL's video and events, resets the director and installs the view factory.
+    explicit WebRuntime(WebClock clock);
+    ~WebRuntime();
+    WebRuntime(const WebRuntime&) = delete;
+    WebRuntime& operator=(const WebRuntime&) = delete;
+
+    bool isReady() const { return ready_; }
+    const std::string& error() const { return error_; }
+    SdlWindow* window() const { return window_.get(); }
+    WebClock clock() const { return clock_; }
+
+    // Called once after the first frame is on the canvas (the page hides its progress).
+    void onFirstFrame(std::function<void()> callback) { onFirstFrame_ = std::move(callback); }
+
+    // Hands the frame loop to the browser; returns at once, the page keeps it running.
+    void start();
+    // The stepped clock's frames; ignored under the browser clock.
+    void stepFrames(int count);
+    // The frames played so far: ticked and drawn (not those while the game is stopped).
+    uint64_t playedFrames() const { return playedFrames_; }
+
+private:
+    std::unique_ptr<View> makeView(const std::string& name);
+    static void browserFrame(void* runtime);
+    void runBrowserFrame();
+    void runFrame(float dt);
+    void pollEvents();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void enterBackground();
+    void enterForeground();
+    void resize();
+    void draw();
+    Size frameSize() const;
+
+    WebClock clock_;
+    bool ready_ = false;
+    bool needsRedraw_ = false;
+    bool inBackground_ = false;
+    double lastFrameBegin_ = 0;
+    uint64_t playedFrames_ = 0;
+    std::string error_;
+    std::unique_ptr<SdlWindow> window_;
+    FrameClock frameClock_{true};
+    InputTranslator input_;
+    std::function<void()> onFirstFrame_;
+};
+
+}  // namespace engine
