@@ -49,9 +49,16 @@ void RotateTo::update(double t) { target_->setRotation(lerp(start_, end_, t)); }
 void RotateBy::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     start_ = target->getRotation();
+    reached_ = start_;
 }
 
-void RotateBy::update(double t) { target_->setRotation(lerp(start_, start_ + delta_, t)); }
+// Whatever else turned the node since the last step is kept: zero when this turn is alone.
+void RotateBy::update(double t) {
+    const float next = lerp(start_, start_ + delta_, t);
+    const float turnedByOthers = target_->getRotation() - reached_;
+    target_->setRotation(next + turnedByOthers);
+    reached_ = next;
+}
 
 void FadeTo::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

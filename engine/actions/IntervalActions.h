@@ -61,6 +61,9 @@ private:
     float start_ = 0, end_;
 };
 
+// Turns by an angle relative to the rotation it starts from. Turns running on the node at
+// the same time add up (two of them turn it twice as fast); alone, it ends exactly on
+// start + angle.
 class RotateBy final : public FiniteTimeAction {
 public:
     RotateBy(float duration, float degrees) : FiniteTimeAction(duration), delta_(degrees) {}
@@ -72,6 +75,7 @@ public:
 
 private:
     float start_ = 0, delta_;
+    float reached_ = 0;  // the angle this turn had set at its last step
 };
 
 // Opacity from its current value to a target value.

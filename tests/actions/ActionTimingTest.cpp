@@ -51,6 +51,19 @@ TEST_F(ActionTiming, EachKindEndsOnItsTarget) {
     }
 }
 
+// Turns running side by side add up, whenever each started; alone, a turn ends exactly.
+TEST_F(ActionTiming, RotateBysRunningTogetherAddTheirTurns) {
+    node->runAction(RotateBy::create(1.0f, 360));
+    frames(31);
+    EXPECT_NEAR(node->getRotation(), 180, 0.01);
+    node->runAction(RotateBy::create(1.0f, 90));
+    frames(31);
+    EXPECT_NEAR(node->getRotation(), 405, 0.01);  // all of 360 and half of 90
+    frames(30);
+    EXPECT_NEAR(node->getRotation(), 450, 0.01);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTiming, FadeInStartsFromTheCurrentOpacity) {
     node->setOpacity(100);
     node->runAction(FadeIn::create(1.0f));

@@ -216,6 +216,23 @@ TEST_F(Laundry, ASecondPressAddsOneMoreTurnAndKeepsTheCountdownGoing) {
     EXPECT_EQ(countdownLabel()->getString(), "8841");  // one timer, at the same interval
 }
 
+// Every press adds one more endless turn to each drum sprite, so the drum turns faster.
+class LaundryMachinePresses : public Laundry, public testing::WithParamInterface<int> {};
+
+TEST_P(LaundryMachinePresses, EachPressMakesTheDrumTurnFaster) {
+    fillTheMachine();
+    const int presses = GetParam();
+    for (int press = 0; press < presses; ++press) pressTheMachineButton();
+    std::vector<float> before;
+    for (int i = 0; i < kDrumClothCount; ++i) before.push_back(drumCloth(i)->getRotation());
+    seconds(0.25f);
+    for (int i = 0; i < kDrumClothCount; ++i)
+        EXPECT_NEAR(drumCloth(i)->getRotation() - before[i], 90.0f * presses, 1) << "cloth " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, LaundryMachinePresses, testing::Values(1, 2, 3),
+                         [](const auto& info) { return std::to_string(info.param) + "_presses"; });
+
 TEST_F(Laundry, TheCountdownStopsAtZero) {
     auto* room = layerAs<laundaryScene>();
     ASSERT_NE(room, nullptr);
