@@ -13,10 +13,6 @@
 using namespace engine;
 using namespace washroom;
 
-namespace {
-
-}  // namespace
-
 // Indexed by Thing.
 const std::array<washRoomScene::ThingMembers, kThingCount> washRoomScene::kThingMembers = {{
     {&washRoomScene::towel, &washRoomScene::isTowelPicked},

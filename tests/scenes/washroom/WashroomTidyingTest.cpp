@@ -73,6 +73,45 @@ TEST_F(WashroomTidying, ThingsLyingOnEachOtherAreTakenTogetherAndPutAwayOneByOne
     EXPECT_EQ(logs_, std::vector<std::string>{"count 2"});  // the soap pump, carried first, logs nothing
 }
 
+// A touch takes a pile in one order (the hand shows the last taken) and a move puts
+// it away in another (the sparkle ends at the last put away).
+struct Pile {
+    const char* label;
+    Thing below;
+    Thing onTop;
+    Thing hintOf;         // the last one taken
+    Thing lastPutAway;
+    std::vector<std::string> logs;
+};
+void PrintTo(const Pile& c, std::ostream* out) { *out << c.label; }
+
+class WashroomPile : public WashroomTidying, public testing::WithParamInterface<Pile> {};
+
+TEST_P(WashroomPile, TheTouchTakesThePileInItsOrderAndTheMovePutsItAwayInItsOwn) {
+    const Pile& c = GetParam();
+    drag(at(row(c.onTop).sprite.name), at(row(c.below).sprite.name));
+    logs_.clear();
+    down(at(row(c.below).sprite.name));
+    EXPECT_EQ(at("hintHand"), row(c.hintOf).hint);
+    EXPECT_FLOAT_EQ(node("hintHand")->getRotation(), row(c.hintOf).hintAngle);
+    move(at("thingsTarget"));
+    EXPECT_EQ(at("starParticle"), row(c.lastPutAway).sparkle);
+    EXPECT_EQ(logs_, c.logs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, WashroomPile,
+    testing::Values(Pile{"duck_on_the_soap_pump", Thing::Thing8, Thing::Thing10, Thing::Thing10, Thing::Thing10,
+                         {"count 2"}},
+                    Pile{"shampoo_on_the_tooth_mug", Thing::Thing7, Thing::Thing6, Thing::Thing6, Thing::Thing7,
+                         {"count 1", "count 2"}},
+                    Pile{"hairbrush_on_the_duck", Thing::Thing10, Thing::Thing9, Thing::Thing9, Thing::Thing9,
+                         {"count 1", "count 2"}},
+                    // the towel is carried along but only its own place takes it
+                    Pile{"towel_on_the_hairbrush", Thing::Thing9, Thing::Towel, Thing::Thing9, Thing::Thing9,
+                         {"count 1"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(WashroomTidying, AllSixAwayLogFiveCountsAndTheHandMovesOverTheBathsPlug) {
     putAllThingsAway();
     EXPECT_EQ(logs_, (std::vector<std::string>{"count 1", "count 3", "count 4", "count 5", "count 6"}));

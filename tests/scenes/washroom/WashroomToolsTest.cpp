@@ -135,6 +135,19 @@ TEST_F(WashroomTools, PastTheFourthStainEachMoveSettlesThePaintButtonAndPulsesTh
     EXPECT_EQ(node("wiperButton")->getNumberOfRunningActions(), 1u);
 }
 
+// Unlike the broom and the paint tool, the wiper needs no dirt under it to pulse again.
+TEST_F(WashroomTools, PastTheSecondFloorSpotEveryWiperMoveAddsAPulseUntilTheShowerIsTaken) {
+    reachTheShower();
+    EXPECT_EQ(node("showerButton")->getNumberOfRunningActions(), 1u);
+    holdWiper();
+    const Vec2 clearOfTheFloorSpots{300, 400};
+    rub(clearOfTheFloorSpots, 3);
+    EXPECT_EQ(node("showerButton")->getNumberOfRunningActions(), 4u);
+    up(clearOfTheFloorSpots);
+    holdShower();
+    EXPECT_EQ(node("showerButton")->getNumberOfRunningActions(), 1u);  // only the settling scale
+}
+
 TEST_F(WashroomTools, TheHiddenBroomAtTheOriginSweepsWithoutItsButton) {
     down(10, 110);  // within the broom's box only
     EXPECT_EQ(clicks(), 1u);
