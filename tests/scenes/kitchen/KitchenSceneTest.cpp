@@ -114,6 +114,40 @@ TEST_F(Kitchen, TheBottlePoursOntoTheSpongeAndThenUnlocksIt) {
     EXPECT_EQ(sprite("sponge")->getLocalZOrder(), kScrubbingSpongeZ);
 }
 
+// From the second dish on, the bottle unlocks at every sink drop; pouring again only
+// replays its pour, and the sponge stays free all the while.
+TEST_F(Kitchen, TheBottlePoursAgainForALaterDishWithoutLockingTheSponge) {
+    seconds(2);
+    wash(0);
+    intoSink(1);
+    const size_t before = sparkles();
+    drag(kShampooHome, kOverSponge);
+    EXPECT_TRUE(samePoint(sprite("shampoo")->getPosition(), kShampooPouring));
+    drag(kSpongeHome, {300, 300});
+    EXPECT_TRUE(samePoint(sprite("sponge")->getPosition(), {300, 300}));
+    seconds(4.2f);
+    EXPECT_TRUE(sprite("soapLiquid")->isVisible());
+    EXPECT_EQ(sparkles(), before + 1);
+    EXPECT_TRUE(samePoint(sprite("shampoo")->getPosition(), kShampooHome));
+    drag({300, 300}, {320, 320});
+    EXPECT_TRUE(samePoint(sprite("sponge")->getPosition(), {320, 320}));
+}
+
+// A cancelled touch runs no touch-up: the sponge stays where the last move put it, still
+// held, so the next touch carries it wherever that touch began.
+TEST_F(Kitchen, ACancelledDragLeavesTheSpongeWhereItWasAndStillHeld) {
+    seconds(2);
+    intoSink(0);
+    pourSoap();
+    down(kSpongeHome);
+    move({300, 300});
+    cancel({300, 300});
+    EXPECT_TRUE(samePoint(sprite("sponge")->getPosition(), {300, 300}));
+    down(kEmptyWall);
+    move({350, 320});
+    EXPECT_TRUE(samePoint(sprite("sponge")->getPosition(), {350, 320}));
+}
+
 struct ScrubCase {
     const char* label;
     int overSink;
