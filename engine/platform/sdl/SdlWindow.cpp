@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,18 @@ Size SdlWindow::pixelSize() const {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) return pointSize();
     return sizeOf(w, h);
+}
+
+void SdlWindow::fitDirectorView() {
+    if (View* view = Director::getInstance()->getOpenGLView()) view->setFrameSize(pointSize());
+    syncOutputSize();
+}
+
+void SdlWindow::drawDirectorScene() {
+    Director* director = Director::getInstance();
+    renderer_->setDesignSize(director->getVisibleSize());
+    director->drawScene(*renderer_);
+    present();
 }
 
 }  // namespace engine

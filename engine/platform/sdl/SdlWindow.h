@@ -45,6 +45,12 @@ public:
     void syncOutputSize() { renderer_->setOutputSize(pixelSize()); }
     void present() { SDL_RenderPresent(sdlRenderer_); }
 
+    // After a resize: the director's view takes the window's new size and the renderer
+    // its new drawable size.
+    void fitDirectorView();
+    // Draws the director's scene stretched over the window and shows it.
+    void drawDirectorScene();
+
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
 

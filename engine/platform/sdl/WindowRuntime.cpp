@@ -132,17 +132,12 @@ void WindowRuntime::notifyLifecycle(Lifecycle change) {
 }
 
 void WindowRuntime::resize() {
-    if (View* view = Director::getInstance()->getOpenGLView()) view->setFrameSize(window_->pointSize());
-    window_->syncOutputSize();
+    window_->fitDirectorView();
     needsRedraw_ = true;
 }
 
 void WindowRuntime::draw() {
-    Director* director = Director::getInstance();
-    Renderer& renderer = window_->renderer();
-    renderer.setDesignSize(director->getVisibleSize());
-    director->drawScene(renderer);
-    window_->present();
+    window_->drawDirectorScene();
     needsRedraw_ = false;
 }
 

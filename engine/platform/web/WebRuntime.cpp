@@ -135,17 +135,12 @@ void WebRuntime::enterForeground() {
 }
 
 void WebRuntime::resize() {
-    if (View* view = Director::getInstance()->getOpenGLView()) view->setFrameSize(window_->pointSize());
-    window_->syncOutputSize();
+    window_->fitDirectorView();
     needsRedraw_ = true;
 }
 
 void WebRuntime::draw() {
-    Director* director = Director::getInstance();
-    Renderer& renderer = window_->renderer();
-    renderer.setDesignSize(director->getVisibleSize());
-    director->drawScene(renderer);
-    window_->present();
+    window_->drawDirectorScene();
     needsRedraw_ = false;
     if (onFirstFrame_) std::exchange(onFirstFrame_, nullptr)();
 }
