@@ -27,9 +27,6 @@ protected:
     engine::ParticleSystem* sparkle() const { return particles("starParticle"); }
     float foamScale() const { return sprite("foam")->getScale(); }
 
-    // Where a node stands on the screen, whatever its parent.
-    engine::Vec2 onScreen(const engine::Node* n) const { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-
     // The character has arrived with dish i in the hand; it goes into the sink and the
     // character walks off.
     void intoSink(int i) {
