@@ -5,8 +5,6 @@
 #include "scenes/rooms/kitchen/KitchenTables.h"
 #include "support/SceneFixture.h"
 
-#include <string>
-
 class KitchenFixture : public SceneFixture {
 protected:
     static constexpr const char* kShower = "sound sound/shower.wav";
@@ -40,7 +38,7 @@ protected:
     // Takes the sponge at home and moves it `moves` times over the sink.
     void scrub(int moves) {
         down(kitchen::kSpongeHome);
-        for (int m = 0; m < moves; ++m) move(kSink);
+        rub(kSink, moves);
         up(kSink);
         seconds(1.1f);
     }
