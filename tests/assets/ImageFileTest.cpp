@@ -1,19 +1,15 @@
 #include "engine/assets/ImageFile.h"
+#include "support/FileBytes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 using namespace engine;
 
 namespace {
-std::string readAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 std::string writeTemp(const std::string& bytes) {
     // One file per test: ctest runs the tests of this file side by side.
     const std::string path =
@@ -26,7 +22,7 @@ std::string writeTemp(const std::string& bytes) {
 // The decoder spins for ever on a cut-off PNG unless it is caught first: every cut of a
 // real file must be refused, quickly, and only the whole file decodes.
 TEST(ImageFile, EveryCutOfAPngIsRefusedAndOnlyTheWholeFileDecodes) {
-    const std::string png = readAll(TIDY_TEST_DATA "/demo/button.png");
+    const std::string png = fileBytes(TIDY_TEST_DATA "/demo/button.png");
     ASSERT_GT(png.size(), 100u);
     for (size_t length = 0; length < png.size(); ++length) {
         auto result = decodeImageFile(writeTemp(png.substr(0, length)));
@@ -39,7 +35,7 @@ TEST(ImageFile, EveryCutOfAPngIsRefusedAndOnlyTheWholeFileDecodes) {
 }
 
 TEST(ImageFile, DamagedBytesInsideAPngGiveAnErrorOrAPictureNeverAHang) {
-    const std::string png = readAll(TIDY_TEST_DATA "/demo/button.png");
+    const std::string png = fileBytes(TIDY_TEST_DATA "/demo/button.png");
     for (size_t at = 8; at < png.size(); at += 7) {
         std::string damaged = png;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);

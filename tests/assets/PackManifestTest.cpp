@@ -3,25 +3,16 @@
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/PackManifest.h"
 #include "engine/scene/Sprite.h"
+#include "support/FileBytes.h"
 #include "support/HeadlessFixture.h"
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 using namespace engine;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 TEST(PackManifest, TheBuiltPackMatchesItsManifestFileByFile) {
     auto parsed = parseManifest(fileBytes(TIDY_ASSET_DIR "/manifest.txt"));

@@ -3,11 +3,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "support/FileBytes.h"
 #include "support/HeadlessFixture.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 using namespace engine;
 
@@ -55,11 +55,6 @@ TEST_F(AssetErrors, LabelsMeasureTheirText) {
 }
 
 namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A pack of this test's own under the temporary folder, holding the given files.
 std::string packWith(const std::vector<std::pair<std::string, std::string>>& files) {

@@ -48,6 +48,9 @@ protected:
         return root ? root->findByName(name) : nullptr;
     }
     engine::Vec2 at(const std::string& name) const { return node(name)->getPosition(); }
+    // Where a node stands on the screen (the layer's space), whatever its parent.
+    engine::Vec2 onScreen(const engine::Node* n) const { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+    engine::Vec2 onScreen(const std::string& name) const { return onScreen(node(name)); }
     engine::Sprite* sprite(const std::string& name) const { return dynamic_cast<engine::Sprite*>(node(name)); }
     engine::ParticleSystem* particles(const std::string& name) const {
         return dynamic_cast<engine::ParticleSystem*>(node(name));

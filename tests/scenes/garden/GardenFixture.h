@@ -24,11 +24,6 @@ protected:
     engine::Node* background() const { return node("background"); }
     static std::string item(int n) { return entry("items", n - 1); }
 
-    // Where a node stands on the screen (the layer's space), whatever its parent.
-    engine::Vec2 onScreen(const std::string& name) const {
-        const engine::Node* n = node(name);
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
     engine::Vec2 overGarden(engine::Vec2 gardenPoint) const { return background()->convertToWorldSpace(gardenPoint); }
 
     // Holds a scroll button down for `count` frames (the frame of the touch down included).

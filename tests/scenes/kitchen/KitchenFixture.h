@@ -5,8 +5,6 @@
 #include "scenes/rooms/kitchen/KitchenTables.h"
 #include "support/SceneFixture.h"
 
-#include <string>
-
 class KitchenFixture : public SceneFixture {
 protected:
     static constexpr const char* kShower = "sound sound/shower.wav";
@@ -27,9 +25,6 @@ protected:
     engine::ParticleSystem* sparkle() const { return particles("starParticle"); }
     float foamScale() const { return sprite("foam")->getScale(); }
 
-    // Where a node stands on the screen, whatever its parent.
-    engine::Vec2 onScreen(const engine::Node* n) const { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-
     // The character has arrived with dish i in the hand; it goes into the sink and the
     // character walks off.
     void intoSink(int i) {
@@ -43,7 +38,7 @@ protected:
     // Takes the sponge at home and moves it `moves` times over the sink.
     void scrub(int moves) {
         down(kitchen::kSpongeHome);
-        for (int m = 0; m < moves; ++m) move(kSink);
+        rub(kSink, moves);
         up(kSink);
         seconds(1.1f);
     }

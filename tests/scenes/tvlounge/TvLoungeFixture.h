@@ -5,8 +5,6 @@
 #include "scenes/rooms/tvlounge/TvLoungeLayout.h"
 #include "support/SceneFixture.h"
 
-#include <string>
-
 class TvLoungeFixture : public SceneFixture {
 protected:
     static constexpr engine::Vec2 kBasketDrop = tvlounge::kInTheBasket;

@@ -5,8 +5,6 @@
 #include "scenes/rooms/washroom/WashRoomTables.h"
 #include "support/SceneFixture.h"
 
-#include <string>
-
 class WashroomFixture : public SceneFixture {
 protected:
     static constexpr int kMovesToClean = 25;  // from full opacity, 10 off a move
