@@ -64,6 +64,11 @@ void SceneLayer::sparkleWithChime() {
     playSparkle();
 }
 
+void SceneLayer::sparkleWithChimeAt(Vec2 point) {
+    sparkleAt(point);
+    playSparkle();
+}
+
 void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }
 
 void SceneLayer::openURL(const char* url) { hostBridge().openURL(url); }
@@ -77,12 +82,10 @@ bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
     if (exit.buttonMustBeVisible && !button->isVisible()) return false;
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);
     if (!next) return false;
-    if (exit.feedback == ExitFeedback::Sparkle) {
-        sparkleAt({800, 310});
-        playSparkle();
-    } else {
+    if (exit.feedback == ExitFeedback::Sparkle)
+        sparkleWithChimeAt({800, 310});
+    else
         playClick();
-    }
     Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(0.5f, std::move(next)));
     return true;
 }

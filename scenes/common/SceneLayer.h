@@ -88,6 +88,8 @@ protected:
     void sparkleAt(engine::Vec2 point);
     // The reward: the sparkle restarted where it stands, and its sound.
     void sparkleWithChime();
+    // The reward at a point: the sparkle moved there and restarted, and its sound.
+    void sparkleWithChimeAt(engine::Vec2 point);
 
     // Every effect: looping off, pitch 1.0, pan 0.0, gain 1.0.
     static void playEffect(const char* path);

@@ -187,8 +187,7 @@ void BedRoomScene::arrive(int index, const DestinationRow& destination) {
         sprite->runAction(RotateTo::create(kTurnSeconds, *destination.turnTo));
         isPicked[index] = false;
     }
-    sparkleAt(destination.sparkle);
-    playSparkle();
+    sparkleWithChimeAt(destination.sparkle);
     sprite->setLocalZOrder(destination.restingZ);
     sprite->setPosition(destination.rest);
     isPlaced[index] = true;

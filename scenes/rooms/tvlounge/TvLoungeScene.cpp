@@ -208,8 +208,7 @@ void TvLoungeScene::carryItems(Vec2 point) {
 // Every drop counts, also of a thing taken back out; each one from the 13th on points at
 // the table part again.
 void TvLoungeScene::dropIntoBasket(Sprite* item, bool& picked) {
-    sparkleAt(kInTheBasket);
-    playSparkle();
+    sparkleWithChimeAt(kInTheBasket);
     picked = false;
     item->setPosition(kInTheBasket);
     hintHand->setVisible(false);
@@ -239,18 +238,14 @@ void TvLoungeScene::fitTablePart() {
         }),
         DelayTime::create(kTablePartWait), RotateTo::create(kTablePartTurnSeconds, kTablePartUpright),
         DelayTime::create(kTablePartWait), CallFunc::create([this] { tableHand->setPosition(kTablePartFitted); }),
-        CallFunc::create([this] {
-            sparkleAt(kTablePartSparkle);
-            playSparkle();
-        })));
+        CallFunc::create([this] { sparkleWithChimeAt(kTablePartSparkle); })));
     hintOver(chair, kHintOverFurniture, true, false);
     isChairEnabled = true;
 }
 
 void TvLoungeScene::placeChair() {
     chair->setPosition(kChairAtTheTable);
-    sparkleAt(kChairSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kChairSparkle);
     isVaseEnabled = true;
     hintOver(vase, kHintOverFurniture, true, false);
 }
@@ -262,10 +257,8 @@ void TvLoungeScene::placeCushion() {
     hintHand->setVisible(false);
     cushion->runAction(Sequence::create(DelayTime::create(kCushionWait),
                                         CallFunc::create([this] { cushion->setPosition(kCushionOnTheSofa); }),
-                                        RotateTo::create(kCushionTurnSeconds, kCushionTurn), CallFunc::create([this] {
-                                            sparkleAt(kCushionSparkle);
-                                            playSparkle();
-                                        })));
+                                        RotateTo::create(kCushionTurnSeconds, kCushionTurn),
+                                        CallFunc::create([this] { sparkleWithChimeAt(kCushionSparkle); })));
     broomButton->runAction(CallFunc::create([this] { broomButton->runAction(pulseForever(kBroomButtonPulse)); }));
     isBroomButtonEnabled = true;
 }
@@ -273,8 +266,7 @@ void TvLoungeScene::placeCushion() {
 void TvLoungeScene::placeVase() {
     vase->setLocalZOrder(kVaseOnTheTableZ);
     vase->setPosition(kVaseOnTheTable);
-    sparkleAt(kVaseSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kVaseSparkle);
     hintOver(cushion, kHintOverFurniture, true, false);
     isCushionEnabled = true;
 }

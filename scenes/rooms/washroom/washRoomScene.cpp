@@ -169,9 +169,7 @@ void washRoomScene::pullBathPlug(Vec2 point) {
     bathButton->stopAllActions();
     bathButton->runAction(Sequence::create(
         RotateBy::create(0.3f, 360),
-        drainSequence(bathLayer, bathWrinkle, bathWaterLayer, bathWater, [this] {
-            sparkleWithSound(kBathSparkle);
-        }),
+        drainSequence(bathLayer, bathWrinkle, bathWaterLayer, bathWater, [this] { sparkleWithChimeAt(kBathSparkle); }),
         CallFunc::create([this] {
             hintAtControl(kSinkHint);
             isSinkEnabled = true;
@@ -185,9 +183,7 @@ void washRoomScene::pullSinkPlug(Vec2 point) {
     hintHand->setVisible(false);
     sinkButton->stopAllActions();
     sinkButton->runAction(Sequence::create(
-        drainSequence(sinkLayer, sinkWrinkle, sinkWaterLayer, sinkWater, [this] {
-            sparkleWithSound(kSinkSparkle);
-        }),
+        drainSequence(sinkLayer, sinkWrinkle, sinkWaterLayer, sinkWater, [this] { sparkleWithChimeAt(kSinkSparkle); }),
         CallFunc::create([this] {
             isBroomButtonEnabled = true;
             broomButton->runAction(pulseForever(kBroomButtonPulse));
@@ -212,11 +208,6 @@ void washRoomScene::hintAtControl(Vec2 point) {
     hintHand->setVisible(true);
     hintHand->runAction(RotateTo::create(kControlHintTurnSeconds, kControlHintAngle));
     hintHand->runAction(pulseForever(kQuickPulse, 1.0f, kQuickPulseHalf));
-}
-
-void washRoomScene::sparkleWithSound(Vec2 point) {
-    sparkleAt(point);
-    playSparkle();
 }
 
 // A tool is taken wherever it lies, shown or not; its button answers once unlocked.
@@ -286,7 +277,7 @@ void washRoomScene::putAway(Thing which) {
     hintHand->setVisible(false);
     sprite->setPosition(row.place);
     if (row.turn) sprite->runAction(RotateTo::create(kPutAwayTurnSeconds, *row.turn));
-    sparkleWithSound(row.sparkle);
+    sparkleWithChimeAt(row.sparkle);
     ++thingsPutAway;
     if (row.logsCount) log("count %d", thingsPutAway);
 }

@@ -63,7 +63,6 @@ private:
                                                   engine::Sprite* waterLayer, engine::Sprite* water,
                                                   std::function<void()> drained);
     void hintAtControl(engine::Vec2 point);
-    void sparkleWithSound(engine::Vec2 point);
 
     // --- the tools ---
     void pressToolBar(engine::Vec2 point);
