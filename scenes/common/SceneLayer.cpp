@@ -6,6 +6,9 @@
 #include "engine/runtime/Transition.h"
 #include "scenes/SceneRegistry.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace engine;
 
 bool SceneLayer::beginInit(const Prologue& prologue) {
@@ -67,6 +70,16 @@ void SceneLayer::sparkleWithChime() {
 void SceneLayer::sparkleWithChimeAt(Vec2 point) {
     sparkleAt(point);
     playSparkle();
+}
+
+bool SceneLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
+    starParticle->setPosition(dirt->getPosition());
+    if (dirt->getOpacity() > rule.fadesAbove)
+        dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - rule.step)));
+    if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
+    sparkleWithChime();
+    dirt->setVisible(false);
+    return true;
 }
 
 void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }

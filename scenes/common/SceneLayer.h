@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/common/FadeRule.h"
 #include "scenes/common/Names.h"
 #include "scenes/common/RoomEntry.h"
 
@@ -90,6 +91,10 @@ protected:
     void sparkleWithChime();
     // The reward at a point: the sparkle moved there and restarted, and its sound.
     void sparkleWithChimeAt(engine::Vec2 point);
+    // One rub of a tool over a dirt sprite: the sparkle moves to the dirt (without
+    // restarting), the dirt fades by the rule, and once it is gone and still shown it is
+    // hidden with the reward. True when this rub cleaned it away.
+    bool rubDirt(engine::Sprite* dirt, const FadeRule& rule);
 
     // Every effect: looping off, pitch 1.0, pan 0.0, gain 1.0.
     static void playEffect(const char* path);

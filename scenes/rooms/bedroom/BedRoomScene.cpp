@@ -5,7 +5,6 @@
 #include "engine/actions/Sequence.h"
 #include "scenes/common/Pulse.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -196,13 +195,7 @@ void BedRoomScene::arrive(int index, const DestinationRow& destination) {
 void BedRoomScene::wipe(const Sprite* tool, Spots& spots, bool countsTowardsTheEnd) {
     for (Sprite* spot : spots) {
         if (!hits(tool, spot->getPosition())) continue;
-        starParticle->setPosition(spot->getPosition());
-        if (spot->getOpacity() > kWipedOpacity) spot->setOpacity(std::max(0, spot->getOpacity() - kWipeStep));
-        if (spot->getOpacity() <= kWipedOpacity && spot->isVisible()) {
-            sparkleWithChime();
-            spot->setVisible(false);
-            if (countsTowardsTheEnd) ++cleanedCount;
-        }
+        if (rubDirt(spot, kSpotFade) && countsTowardsTheEnd) ++cleanedCount;
         if (countsTowardsTheEnd && cleanedCount >= kSpotsToFinish) nextButton->setVisible(true);
     }
 }

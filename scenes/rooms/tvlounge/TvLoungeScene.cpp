@@ -54,10 +54,10 @@ const TvLoungeScene::Furniture TvLoungeScene::kCushion{&TvLoungeScene::cushion, 
                                                        &TvLoungeScene::placeCushion};
 
 const TvLoungeScene::Cleaning TvLoungeScene::kSweeping{&TvLoungeScene::broom, &TvLoungeScene::cobwebs,
-                                                       kCobwebGoneOpacity, &TvLoungeScene::cobwebsCleaned,
+                                                       kCobwebFade, &TvLoungeScene::cobwebsCleaned,
                                                        kCobwebsBeforePaint, &TvLoungeScene::growPaintButton};
 const TvLoungeScene::Cleaning TvLoungeScene::kPainting{&TvLoungeScene::paintTool, &TvLoungeScene::wallStains,
-                                                       kStainGoneOpacity, &TvLoungeScene::stainsCleaned,
+                                                       kStainFade, &TvLoungeScene::stainsCleaned,
                                                        kStainsBeforeTheEnd, &TvLoungeScene::showNextButton};
 
 // --- layout ---------------------------------------------------------------------------
@@ -286,14 +286,8 @@ void TvLoungeScene::rub(Sprite* dirt, const Cleaning& cleaning) {
         hintHand->setVisible(true);
         shortPulse();
     }));
-    starParticle->setPosition(dirt->getPosition());
-    if (dirt->getOpacity() > kRubStep) dirt->setOpacity(static_cast<uint8_t>(dirt->getOpacity() - kRubStep));
     int32_t& cleaned = this->*cleaning.cleaned;
-    if (dirt->getOpacity() <= cleaning.goneOpacity && dirt->isVisible()) {
-        sparkleWithChime();
-        dirt->setVisible(false);
-        ++cleaned;
-    }
+    if (rubDirt(dirt, cleaning.fade)) ++cleaned;
     if (cleaned > cleaning.enoughCleaned) (this->*cleaning.whenEnough)();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "scenes/common/Pulse.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -290,7 +289,7 @@ void washRoomScene::sweep(Vec2 point) {
     broom->setPosition(point);
     for (Sprite* cobweb : cobwebs) {
         if (!isUnder(cobweb, broom)) continue;
-        if (fade(cobweb, kCobwebFade)) log("count %d", ++cobwebsCleaned);
+        if (rubDirt(cobweb, kCobwebFade)) log("count %d", ++cobwebsCleaned);
         if (cobwebsCleaned > kCobwebsBeforePaint)
             unlock(paintButton, isPaintButtonEnabled, paintButton, kToolButtonPulse);
     }
@@ -301,7 +300,7 @@ void washRoomScene::paint(Vec2 point) {
     paintTool->setPosition(point);
     for (Sprite* stain : wallStains) {
         if (!isUnder(stain, paintTool)) continue;
-        if (fade(stain, kStainFade)) ++stainsCleaned;
+        if (rubDirt(stain, kStainFade)) ++stainsCleaned;
         if (stainsCleaned <= kStainsBeforeWiper) continue;
         paintButton->stopAllActions();
         paintButton->runAction(ScaleTo::create(kPaintButtonRestSeconds, 1.0f));
@@ -318,7 +317,7 @@ void washRoomScene::wipeFloor(Vec2 point) {
         {floorWater, kPuddleFade}, {floorMud, kMudFade}, {floorWater2, kPuddleFade}};
     for (const auto& [spot, rule] : spots) {
         if (!isUnder(spot, wiper)) continue;
-        if (fade(spot, rule)) ++floorSpotsCleaned;
+        if (rubDirt(spot, rule)) ++floorSpotsCleaned;
         break;
     }
     if (floorSpotsCleaned > kFloorSpotsBeforeShower)
@@ -330,7 +329,7 @@ void washRoomScene::washCracks(Vec2 point) {
     if (!isShowerPicked || !isShowerButtonEnabled) return;
     shower->setPosition(point);
     for (Sprite* crack : cracks)
-        if (isUnder(crack, shower) && fade(crack, kCrackFade)) ++cracksCleaned;
+        if (isUnder(crack, shower) && rubDirt(crack, kCrackFade)) ++cracksCleaned;
     if (cracksCleaned <= kCracksBeforeNextButton) return;
     cracksCleaned = 0;
     nextButton->runAction(CallFunc::create([this] { showNextButton(); }));
@@ -340,17 +339,7 @@ void washRoomScene::washCracks(Vec2 point) {
 // and count for nothing.
 void washRoomScene::washGerms() {
     for (Sprite* germ : germs)
-        if (isUnder(germ, shower)) fade(germ, kGermFade);
-}
-
-bool washRoomScene::fade(Sprite* dirt, const FadeRule& rule) {
-    starParticle->setPosition(dirt->getPosition());
-    if (dirt->getOpacity() > rule.fadesAbove)
-        dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - kFadeStep)));
-    if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
-    sparkleWithChime();
-    dirt->setVisible(false);
-    return true;
+        if (isUnder(germ, shower)) rubDirt(germ, kGermFade);
 }
 
 // A one-step call-back on `runsOn` that sets the flag and adds an endless pulse to `pulses`.

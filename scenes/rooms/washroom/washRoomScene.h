@@ -73,8 +73,6 @@ private:
     void wipeFloor(engine::Vec2 point);
     void washCracks(engine::Vec2 point);
     void washGerms();
-    // Fades a dirt sprite under a tool; true when this fade cleaned it away.
-    bool fade(engine::Sprite* dirt, const washroom::FadeRule& rule);
     void unlock(engine::Sprite* runsOn, bool& enabled, engine::Sprite* pulses, float peak);
     void showNextButton();
     void putToolsDown();
