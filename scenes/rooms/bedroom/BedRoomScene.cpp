@@ -1,7 +1,6 @@
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "scenes/common/Pulse.h"
 

@@ -10,10 +10,6 @@
 using namespace engine;
 using namespace tvlounge;
 
-namespace {
-
-}  // namespace
-
 // Rows in creation order: among equal z the later one draws on top.
 const TvLoungeScene::SpriteRow TvLoungeScene::kRoomRows[] = {
     {&TvLoungeScene::sofa, "sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0},
