@@ -72,6 +72,12 @@ void SceneLayer::sparkleWithChimeAt(Vec2 point) {
     playSparkle();
 }
 
+void SceneLayer::showWithChime(Sprite* button, Vec2 place) {
+    sparkleWithChime();
+    button->setPosition(place);
+    button->setVisible(true);
+}
+
 bool SceneLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
     starParticle->setPosition(dirt->getPosition());
     if (dirt->getOpacity() > rule.fadesAbove)

@@ -91,6 +91,8 @@ protected:
     void sparkleWithChime();
     // The reward at a point: the sparkle moved there and restarted, and its sound.
     void sparkleWithChimeAt(engine::Vec2 point);
+    // The end of a room: the reward where the sparkle stands, and the button shown at its place.
+    void showWithChime(engine::Sprite* button, engine::Vec2 place);
     // One rub of a tool over a dirt sprite: the sparkle moves to the dirt (without
     // restarting), the dirt fades by the rule, and once it is gone and still shown it is
     // hidden with the reward. True when this rub cleaned it away.

@@ -198,11 +198,7 @@ void kitchenScene::closeCupboard() {
     openDoor2->setVisible(false);
     window1->setVisible(true);
     window2->setVisible(true);
-    nextButton->runAction(CallFunc::create([this] {
-        sparkleWithChime();
-        nextButton->setPosition(kNextButtonShown);
-        nextButton->setVisible(true);
-    }));
+    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
 }
 
 void kitchenScene::carryShampoo(Vec2 point) {

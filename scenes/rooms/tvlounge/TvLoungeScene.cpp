@@ -295,9 +295,7 @@ void TvLoungeScene::growPaintButton() {
 
 void TvLoungeScene::showNextButton() {
     nextButton->runAction(CallFunc::create([this] {
-        sparkleWithChime();
-        nextButton->setPosition(kNextButtonShown);
-        nextButton->setVisible(true);
+        showWithChime(nextButton, kNextButtonShown);
         hintHand->setVisible(false);
     }));
 }

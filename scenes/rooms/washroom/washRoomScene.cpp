@@ -332,7 +332,7 @@ void washRoomScene::washCracks(Vec2 point) {
         if (isUnder(crack, shower) && rubDirt(crack, kCrackFade)) ++cracksCleaned;
     if (cracksCleaned <= kCracksBeforeNextButton) return;
     cracksCleaned = 0;
-    nextButton->runAction(CallFunc::create([this] { showNextButton(); }));
+    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
 }
 
 // The germs go under the shower's box wherever it stands, shown or not, on every move,
@@ -348,12 +348,6 @@ void washRoomScene::unlock(Sprite* runsOn, bool& enabled, Sprite* pulses, float 
         *flag = true;
         pulses->runAction(pulseForever(peak));
     }));
-}
-
-void washRoomScene::showNextButton() {
-    sparkleWithChime();
-    nextButton->setPosition(kNextButtonShown);
-    nextButton->setVisible(true);
 }
 
 // --- touch up -------------------------------------------------------------------------

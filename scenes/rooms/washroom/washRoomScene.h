@@ -74,7 +74,6 @@ private:
     void washCracks(engine::Vec2 point);
     void washGerms();
     void unlock(engine::Sprite* runsOn, bool& enabled, engine::Sprite* pulses, float peak);
-    void showNextButton();
     void putToolsDown();
 
     static bool isUnder(const engine::Node* dirt, const engine::Node* tool) { return hits(tool, dirt->getPosition()); }
