@@ -148,8 +148,7 @@ void TvLoungeScene::pickFurniture(const Furniture& piece, Vec2 point) {
 
 void TvLoungeScene::pressToolButton(Sprite* button, bool enabled, Sprite* tool, Vec2 point) {
     if (!enabled || !hits(button, point)) return;
-    button->stopAllActions();
-    button->runAction(ScaleTo::create(kButtonSettleSeconds, 1.0f));
+    settle(button, kButtonSettleSeconds);
     playClick();
     tool->setPosition(kToolBroughtOut);
     tool->setVisible(true);

@@ -232,8 +232,7 @@ void washRoomScene::bringOut(Sprite* tool, Vec2 place, bool clicks) {
 
 // Taking a tool ends every pulse its button carries.
 void washRoomScene::takeTool(Sprite* button, bool& picked) {
-    button->stopAllActions();
-    button->runAction(ScaleTo::create(kButtonRestSeconds, 1.0f));
+    settle(button, kButtonRestSeconds);
     playClick();
     picked = true;
 }
@@ -302,8 +301,7 @@ void washRoomScene::paint(Vec2 point) {
         if (!isUnder(stain, paintTool)) continue;
         if (rubDirt(stain, kStainFade)) ++stainsCleaned;
         if (stainsCleaned <= kStainsBeforeWiper) continue;
-        paintButton->stopAllActions();
-        paintButton->runAction(ScaleTo::create(kPaintButtonRestSeconds, 1.0f));
+        settle(paintButton, kPaintButtonRestSeconds);
         unlock(wiperButton, isWiperButtonEnabled, wiperButton, kToolButtonPulse);
     }
 }
