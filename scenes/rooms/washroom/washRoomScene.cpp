@@ -162,7 +162,7 @@ void washRoomScene::takeThings(Vec2 point) {
 }
 
 void washRoomScene::pullBathPlug(Vec2 point) {
-    if (!hits(bathButton, point) || !areThingsPutAway || isBathDrained) return;
+    if (!hits(bathButton, point) || !areThingsPutAway() || isBathDrained) return;
     playClick();
     hintHand->setVisible(false);
     bathButton->stopAllActions();
@@ -241,7 +241,7 @@ void washRoomScene::takeTool(Sprite* button, bool& picked) {
 
 void washRoomScene::onTouchMoved(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    if (!areThingsPutAway) carryThings(point);
+    if (!areThingsPutAway()) carryThings(point);
     sweep(point);
     paint(point);
     wipeFloor(point);
@@ -261,8 +261,7 @@ void washRoomScene::carryThings(Vec2 point) {
         if (overlaps(sprite, targetOf(kThings[static_cast<int>(which)])))
             putAway(which);
     }
-    if (thingsPutAway != kThingCount) return;
-    areThingsPutAway = true;
+    if (!areThingsPutAway()) return;
     hintHand->runAction(CallFunc::create([this] { hintAtControl(kBathHint); }));
 }
 

@@ -54,6 +54,7 @@ private:
     engine::Sprite* thing(washroom::Thing which) const { return this->*kThingMembers[static_cast<int>(which)].sprite; }
     bool& isPicked(washroom::Thing which) { return this->*kThingMembers[static_cast<int>(which)].picked; }
     const engine::Sprite* targetOf(const washroom::ThingRow& row) const;
+    bool areThingsPutAway() const { return thingsPutAway == washroom::kThingCount; }
     void takeThings(engine::Vec2 point);
     void carryThings(engine::Vec2 point);
     void putAway(washroom::Thing which);
@@ -128,7 +129,6 @@ private:
     bool isThing9Picked = false;
     bool isThing10Picked = false;
     int32_t thingsPutAway = 0;
-    bool areThingsPutAway = false;
     bool isBathDrained = false;
     bool isSinkEnabled = false;
     bool isSinkDrained = false;
