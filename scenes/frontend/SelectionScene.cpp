@@ -103,7 +103,7 @@ void SelectionScene::addButtons() {
 bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     for (const RoomEntry& room : roomTable())
-        if (thumbnail(room.page)->getBoundingBox().containsPoint(point))
+        if (hits(thumbnail(room.page), point))
             thumbnail(room.page)->runAction(squashThenOpen(room));
     return true;
 }
