@@ -1,6 +1,7 @@
 #include "scenes/common/Pulse.h"
 
 #include "engine/actions/IntervalActions.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
@@ -20,4 +21,9 @@ std::unique_ptr<RepeatForever> scaleBetweenForever(float first, float firstSecon
 std::unique_ptr<RepeatForever> scaleWithPauseForever(float first, float pause, float second, float seconds) {
     return RepeatForever::create(
         Sequence::create(ScaleTo::create(seconds, first), DelayTime::create(pause), ScaleTo::create(seconds, second)));
+}
+
+void settle(Node* node, float seconds) {
+    node->stopAllActions();
+    node->runAction(ScaleTo::create(seconds, 1.0f));
 }

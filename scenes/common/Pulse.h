@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace engine {
+class Node;
+}
+
 // Scales to `peak`, then back to `rest`, each in `halfPeriod` seconds.
 std::unique_ptr<engine::Sequence> pulse(float peak, float rest = 1.0f, float halfPeriod = 0.5f);
 std::unique_ptr<engine::RepeatForever> pulseForever(float peak, float rest = 1.0f, float halfPeriod = 0.5f);
@@ -15,3 +19,5 @@ std::unique_ptr<engine::RepeatForever> scaleBetweenForever(float first, float fi
 // Scales to `first`, holds for `pause`, then scales to `second`, each move in `seconds`, for ever.
 std::unique_ptr<engine::RepeatForever> scaleWithPauseForever(float first, float pause, float second,
                                                              float seconds = 0.5f);
+// Stops every action of the node, its pulses among them, and scales it back to 1 in `seconds`.
+void settle(engine::Node* node, float seconds);

@@ -6,6 +6,9 @@
 #include "engine/runtime/Transition.h"
 #include "scenes/SceneRegistry.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace engine;
 
 bool SceneLayer::beginInit(const Prologue& prologue) {
@@ -64,6 +67,27 @@ void SceneLayer::sparkleWithChime() {
     playSparkle();
 }
 
+void SceneLayer::sparkleWithChimeAt(Vec2 point) {
+    sparkleAt(point);
+    playSparkle();
+}
+
+void SceneLayer::showWithChime(Sprite* button, Vec2 place) {
+    sparkleWithChime();
+    button->setPosition(place);
+    button->setVisible(true);
+}
+
+bool SceneLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
+    starParticle->setPosition(dirt->getPosition());
+    if (dirt->getOpacity() > rule.fadesAbove)
+        dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - rule.step)));
+    if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
+    sparkleWithChime();
+    dirt->setVisible(false);
+    return true;
+}
+
 void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }
 
 void SceneLayer::openURL(const char* url) { hostBridge().openURL(url); }
@@ -77,12 +101,10 @@ bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
     if (exit.buttonMustBeVisible && !button->isVisible()) return false;
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);
     if (!next) return false;
-    if (exit.feedback == ExitFeedback::Sparkle) {
-        sparkleAt({800, 310});
-        playSparkle();
-    } else {
+    if (exit.feedback == ExitFeedback::Sparkle)
+        sparkleWithChimeAt({800, 310});
+    else
         playClick();
-    }
     Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(0.5f, std::move(next)));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/common/FadeRule.h"
 #include "scenes/common/Names.h"
 #include "scenes/common/RoomEntry.h"
 
@@ -88,6 +89,14 @@ protected:
     void sparkleAt(engine::Vec2 point);
     // The reward: the sparkle restarted where it stands, and its sound.
     void sparkleWithChime();
+    // The reward at a point: the sparkle moved there and restarted, and its sound.
+    void sparkleWithChimeAt(engine::Vec2 point);
+    // The end of a room: the reward where the sparkle stands, and the button shown at its place.
+    void showWithChime(engine::Sprite* button, engine::Vec2 place);
+    // One rub of a tool over a dirt sprite: the sparkle moves to the dirt (without
+    // restarting), the dirt fades by the rule, and once it is gone and still shown it is
+    // hidden with the reward. True when this rub cleaned it away.
+    bool rubDirt(engine::Sprite* dirt, const FadeRule& rule);
 
     // Every effect: looping off, pitch 1.0, pan 0.0, gain 1.0.
     static void playEffect(const char* path);

@@ -3,7 +3,6 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
@@ -104,7 +103,7 @@ void SelectionScene::addButtons() {
 bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     for (const RoomEntry& room : roomTable())
-        if (thumbnail(room.page)->getBoundingBox().containsPoint(point))
+        if (hits(thumbnail(room.page), point))
             thumbnail(room.page)->runAction(squashThenOpen(room));
     return true;
 }

@@ -1,11 +1,9 @@
 #include "scenes/rooms/bedroom/BedRoomScene.h"
 
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "scenes/common/Pulse.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -187,8 +185,7 @@ void BedRoomScene::arrive(int index, const DestinationRow& destination) {
         sprite->runAction(RotateTo::create(kTurnSeconds, *destination.turnTo));
         isPicked[index] = false;
     }
-    sparkleAt(destination.sparkle);
-    playSparkle();
+    sparkleWithChimeAt(destination.sparkle);
     sprite->setLocalZOrder(destination.restingZ);
     sprite->setPosition(destination.rest);
     isPlaced[index] = true;
@@ -197,13 +194,7 @@ void BedRoomScene::arrive(int index, const DestinationRow& destination) {
 void BedRoomScene::wipe(const Sprite* tool, Spots& spots, bool countsTowardsTheEnd) {
     for (Sprite* spot : spots) {
         if (!hits(tool, spot->getPosition())) continue;
-        starParticle->setPosition(spot->getPosition());
-        if (spot->getOpacity() > kWipedOpacity) spot->setOpacity(std::max(0, spot->getOpacity() - kWipeStep));
-        if (spot->getOpacity() <= kWipedOpacity && spot->isVisible()) {
-            sparkleWithChime();
-            spot->setVisible(false);
-            if (countsTowardsTheEnd) ++cleanedCount;
-        }
+        if (rubDirt(spot, kSpotFade) && countsTowardsTheEnd) ++cleanedCount;
         if (countsTowardsTheEnd && cleanedCount >= kSpotsToFinish) nextButton->setVisible(true);
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/FadeRule.h"
 
 #include <array>
 #include <optional>
@@ -91,10 +92,9 @@ struct SpotRow {
 extern const std::array<SpotRow, 3> kTool1Spots;
 extern const std::array<SpotRow, 3> kTool2Spots;
 
-// Every touch that finds a spot under its tool takes this much opacity off it; a spot
-// this faint or fainter is gone.
-inline constexpr int kWipeStep = 10;
-inline constexpr int kWipedOpacity = 5;
+// Every touch that finds a spot under its tool takes 10 off its opacity while it is above
+// 5; a spot at 5 or fainter is gone.
+inline constexpr FadeRule kSpotFade{5, 5, 10};
 // Spots of tool2Spots that must be gone before the next button shows.
 inline constexpr int kSpotsToFinish = 2;
 

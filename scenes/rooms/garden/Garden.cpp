@@ -300,14 +300,12 @@ void Garden::carryLitter(Vec2 point) {
 
 void Garden::dropLitter(Sprite* piece) {
     piece->setVisible(false);
-    sparkleAt(kLitterSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kLitterSparkle);
     countPlaced();
     if (placedCount != kCountWithAllLitter) return;
     isWood1Unlocked = true;
     basket->setVisible(false);
-    sparkleAt(kLitterSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kLitterSparkle);
     hintAt(kHintWood1);
 }
 

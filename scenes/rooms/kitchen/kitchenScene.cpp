@@ -167,8 +167,7 @@ void kitchenScene::carryDish(int index, Vec2 point) {
 }
 
 void kitchenScene::dropInSink(int index) {
-    sparkleAt(sinkTarget->getPosition());
-    playSparkle();
+    sparkleWithChimeAt(sinkTarget->getPosition());
     isDishPlaced[index] = true;
     dishes[index]->setPosition(kDishInSink);
     isShampooLocked = false;
@@ -181,8 +180,7 @@ void kitchenScene::putAway(int index) {
     isDishPlaced[index] = true;
     const Vec2 slot = kDishes[currentDish - 1].rackSlot;
     dishes[index]->setPosition(slot);
-    sparkleAt(slot);
-    playSparkle();
+    sparkleWithChimeAt(slot);
     ++currentDish;
     washStage = 1;
     if (currentDish <= kDishCount) {
@@ -195,17 +193,12 @@ void kitchenScene::putAway(int index) {
 }
 
 void kitchenScene::closeCupboard() {
-    sparkleAt(kLastDishSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kLastDishSparkle);
     openDoor1->setVisible(false);
     openDoor2->setVisible(false);
     window1->setVisible(true);
     window2->setVisible(true);
-    nextButton->runAction(CallFunc::create([this] {
-        sparkleWithChime();
-        nextButton->setPosition(kNextButtonShown);
-        nextButton->setVisible(true);
-    }));
+    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
 }
 
 void kitchenScene::carryShampoo(Vec2 point) {
@@ -221,10 +214,8 @@ void kitchenScene::pourSoap() {
     shampoo->setPosition(kShampooPouring);
     shampoo->runAction(Sequence::create(
         RotateTo::create(kPourStepSeconds, kPourTurn), DelayTime::create(kPourStepSeconds),
-        CallFunc::create([this] { soapLiquid->setVisible(true); }), CallFunc::create([this] {
-            sparkleAt(kSoapSparkle);
-            playSparkle();
-        }),
+        CallFunc::create([this] { soapLiquid->setVisible(true); }),
+        CallFunc::create([this] { sparkleWithChimeAt(kSoapSparkle); }),
         RotateTo::create(kPourStepSeconds, 0), MoveTo::create(kPourStepSeconds, kShampooHome),
         CallFunc::create([this] { isSpongeLocked = false; })));
 }
@@ -243,8 +234,7 @@ void kitchenScene::carrySponge(Vec2 point) {
             soapLiquid->setVisible(false);
         }
         if (foam->getScale() >= kFoamFull) {
-            sparkleAt(kFoamSparkle);
-            playSparkle();
+            sparkleWithChimeAt(kFoamSparkle);
         }
     }
     if (foam->getScale() >= kFoamFull) scrubbed();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/FadeRule.h"
 
 #include <array>
 
@@ -25,11 +26,10 @@ inline constexpr std::array<Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351},
 inline constexpr int kStainCapacity = 15;
 inline constexpr std::array<Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
 
-// Each move with a tool over a dirt sprite's centre takes this much opacity off it; a
-// cobweb this faint or fainter is swept away, a stain at the fainter threshold.
-inline constexpr int kRubStep = 10;
-inline constexpr int kCobwebGoneOpacity = 10;
-inline constexpr int kStainGoneOpacity = 5;
+// Each move with a tool over a dirt sprite's centre takes 10 off its opacity while it is
+// above 10; a cobweb at 10 or fainter is swept away, a stain at 5.
+inline constexpr FadeRule kCobwebFade{10, 10, 10};
+inline constexpr FadeRule kStainFade{10, 5, 10};
 // More swept cobwebs than this unlock the paint tool; more painted stains finish the room.
 inline constexpr int kCobwebsBeforePaint = 2;
 inline constexpr int kStainsBeforeTheEnd = 3;

@@ -10,10 +10,6 @@
 using namespace engine;
 using namespace tvlounge;
 
-namespace {
-
-}  // namespace
-
 // Rows in creation order: among equal z the later one draws on top.
 const TvLoungeScene::SpriteRow TvLoungeScene::kRoomRows[] = {
     {&TvLoungeScene::sofa, "sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0},
@@ -54,10 +50,10 @@ const TvLoungeScene::Furniture TvLoungeScene::kCushion{&TvLoungeScene::cushion, 
                                                        &TvLoungeScene::placeCushion};
 
 const TvLoungeScene::Cleaning TvLoungeScene::kSweeping{&TvLoungeScene::broom, &TvLoungeScene::cobwebs,
-                                                       kCobwebGoneOpacity, &TvLoungeScene::cobwebsCleaned,
+                                                       kCobwebFade, &TvLoungeScene::cobwebsCleaned,
                                                        kCobwebsBeforePaint, &TvLoungeScene::growPaintButton};
 const TvLoungeScene::Cleaning TvLoungeScene::kPainting{&TvLoungeScene::paintTool, &TvLoungeScene::wallStains,
-                                                       kStainGoneOpacity, &TvLoungeScene::stainsCleaned,
+                                                       kStainFade, &TvLoungeScene::stainsCleaned,
                                                        kStainsBeforeTheEnd, &TvLoungeScene::showNextButton};
 
 // --- layout ---------------------------------------------------------------------------
@@ -152,8 +148,7 @@ void TvLoungeScene::pickFurniture(const Furniture& piece, Vec2 point) {
 
 void TvLoungeScene::pressToolButton(Sprite* button, bool enabled, Sprite* tool, Vec2 point) {
     if (!enabled || !hits(button, point)) return;
-    button->stopAllActions();
-    button->runAction(ScaleTo::create(kButtonSettleSeconds, 1.0f));
+    settle(button, kButtonSettleSeconds);
     playClick();
     tool->setPosition(kToolBroughtOut);
     tool->setVisible(true);
@@ -208,8 +203,7 @@ void TvLoungeScene::carryItems(Vec2 point) {
 // Every drop counts, also of a thing taken back out; each one from the 13th on points at
 // the table part again.
 void TvLoungeScene::dropIntoBasket(Sprite* item, bool& picked) {
-    sparkleAt(kInTheBasket);
-    playSparkle();
+    sparkleWithChimeAt(kInTheBasket);
     picked = false;
     item->setPosition(kInTheBasket);
     hintHand->setVisible(false);
@@ -239,18 +233,14 @@ void TvLoungeScene::fitTablePart() {
         }),
         DelayTime::create(kTablePartWait), RotateTo::create(kTablePartTurnSeconds, kTablePartUpright),
         DelayTime::create(kTablePartWait), CallFunc::create([this] { tableHand->setPosition(kTablePartFitted); }),
-        CallFunc::create([this] {
-            sparkleAt(kTablePartSparkle);
-            playSparkle();
-        })));
+        CallFunc::create([this] { sparkleWithChimeAt(kTablePartSparkle); })));
     hintOver(chair, kHintOverFurniture, true, false);
     isChairEnabled = true;
 }
 
 void TvLoungeScene::placeChair() {
     chair->setPosition(kChairAtTheTable);
-    sparkleAt(kChairSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kChairSparkle);
     isVaseEnabled = true;
     hintOver(vase, kHintOverFurniture, true, false);
 }
@@ -262,10 +252,8 @@ void TvLoungeScene::placeCushion() {
     hintHand->setVisible(false);
     cushion->runAction(Sequence::create(DelayTime::create(kCushionWait),
                                         CallFunc::create([this] { cushion->setPosition(kCushionOnTheSofa); }),
-                                        RotateTo::create(kCushionTurnSeconds, kCushionTurn), CallFunc::create([this] {
-                                            sparkleAt(kCushionSparkle);
-                                            playSparkle();
-                                        })));
+                                        RotateTo::create(kCushionTurnSeconds, kCushionTurn),
+                                        CallFunc::create([this] { sparkleWithChimeAt(kCushionSparkle); })));
     broomButton->runAction(CallFunc::create([this] { broomButton->runAction(pulseForever(kBroomButtonPulse)); }));
     isBroomButtonEnabled = true;
 }
@@ -273,8 +261,7 @@ void TvLoungeScene::placeCushion() {
 void TvLoungeScene::placeVase() {
     vase->setLocalZOrder(kVaseOnTheTableZ);
     vase->setPosition(kVaseOnTheTable);
-    sparkleAt(kVaseSparkle);
-    playSparkle();
+    sparkleWithChimeAt(kVaseSparkle);
     hintOver(cushion, kHintOverFurniture, true, false);
     isCushionEnabled = true;
 }
@@ -294,14 +281,8 @@ void TvLoungeScene::rub(Sprite* dirt, const Cleaning& cleaning) {
         hintHand->setVisible(true);
         shortPulse();
     }));
-    starParticle->setPosition(dirt->getPosition());
-    if (dirt->getOpacity() > kRubStep) dirt->setOpacity(static_cast<uint8_t>(dirt->getOpacity() - kRubStep));
     int32_t& cleaned = this->*cleaning.cleaned;
-    if (dirt->getOpacity() <= cleaning.goneOpacity && dirt->isVisible()) {
-        sparkleWithChime();
-        dirt->setVisible(false);
-        ++cleaned;
-    }
+    if (rubDirt(dirt, cleaning.fade)) ++cleaned;
     if (cleaned > cleaning.enoughCleaned) (this->*cleaning.whenEnough)();
 }
 
@@ -313,9 +294,7 @@ void TvLoungeScene::growPaintButton() {
 
 void TvLoungeScene::showNextButton() {
     nextButton->runAction(CallFunc::create([this] {
-        sparkleWithChime();
-        nextButton->setPosition(kNextButtonShown);
-        nextButton->setVisible(true);
+        showWithChime(nextButton, kNextButtonShown);
         hintHand->setVisible(false);
     }));
 }

@@ -59,7 +59,7 @@ private:
     struct Cleaning {
         engine::Sprite* TvLoungeScene::*tool;
         std::vector<engine::Sprite*> TvLoungeScene::*dirt;
-        int goneOpacity;
+        FadeRule fade;
         int32_t TvLoungeScene::*cleaned;
         int enoughCleaned;
         void (TvLoungeScene::*whenEnough)();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/FadeRule.h"
 
 #include <array>
 #include <optional>
@@ -161,19 +162,14 @@ inline constexpr std::array<Vec2, 5> kGerms = {{
     {819.34f, 287}, {821.25f, 290}, {769.24f, 278}, {821.47f, 253}, {781.29f, 253},
 }};
 
-// Each move that finds a dirt sprite's centre under its tool takes kFadeStep off its
-// opacity while the opacity is above `fadesAbove`; at `cleanedAtMost` or fainter it goes.
-struct FadeRule {
-    int fadesAbove;
-    int cleanedAtMost;
-};
+// Each move that finds a dirt sprite's centre under its tool rubs it by these rules.
 inline constexpr int kFadeStep = 10;
-inline constexpr FadeRule kCobwebFade{10, 10};
-inline constexpr FadeRule kStainFade{10, 5};
-inline constexpr FadeRule kPuddleFade{10, 10};
-inline constexpr FadeRule kMudFade{5, 5};
-inline constexpr FadeRule kCrackFade{4, 5};
-inline constexpr FadeRule kGermFade{10, 5};
+inline constexpr FadeRule kCobwebFade{10, 10, kFadeStep};
+inline constexpr FadeRule kStainFade{10, 5, kFadeStep};
+inline constexpr FadeRule kPuddleFade{10, 10, kFadeStep};
+inline constexpr FadeRule kMudFade{5, 5, kFadeStep};
+inline constexpr FadeRule kCrackFade{4, 5, kFadeStep};
+inline constexpr FadeRule kGermFade{10, 5, kFadeStep};
 
 // The next tool unlocks while its counter is above these.
 inline constexpr int kCobwebsBeforePaint = 3;

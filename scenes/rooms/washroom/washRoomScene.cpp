@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "scenes/common/Pulse.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -163,15 +162,13 @@ void washRoomScene::takeThings(Vec2 point) {
 }
 
 void washRoomScene::pullBathPlug(Vec2 point) {
-    if (!hits(bathButton, point) || !areThingsPutAway || isBathDrained) return;
+    if (!hits(bathButton, point) || !areThingsPutAway() || isBathDrained) return;
     playClick();
     hintHand->setVisible(false);
     bathButton->stopAllActions();
     bathButton->runAction(Sequence::create(
         RotateBy::create(0.3f, 360),
-        drainSequence(bathLayer, bathWrinkle, bathWaterLayer, bathWater, [this] {
-            sparkleWithSound(kBathSparkle);
-        }),
+        drainSequence(bathLayer, bathWrinkle, bathWaterLayer, bathWater, [this] { sparkleWithChimeAt(kBathSparkle); }),
         CallFunc::create([this] {
             hintAtControl(kSinkHint);
             isSinkEnabled = true;
@@ -185,9 +182,7 @@ void washRoomScene::pullSinkPlug(Vec2 point) {
     hintHand->setVisible(false);
     sinkButton->stopAllActions();
     sinkButton->runAction(Sequence::create(
-        drainSequence(sinkLayer, sinkWrinkle, sinkWaterLayer, sinkWater, [this] {
-            sparkleWithSound(kSinkSparkle);
-        }),
+        drainSequence(sinkLayer, sinkWrinkle, sinkWaterLayer, sinkWater, [this] { sparkleWithChimeAt(kSinkSparkle); }),
         CallFunc::create([this] {
             isBroomButtonEnabled = true;
             broomButton->runAction(pulseForever(kBroomButtonPulse));
@@ -214,11 +209,6 @@ void washRoomScene::hintAtControl(Vec2 point) {
     hintHand->runAction(pulseForever(kQuickPulse, 1.0f, kQuickPulseHalf));
 }
 
-void washRoomScene::sparkleWithSound(Vec2 point) {
-    sparkleAt(point);
-    playSparkle();
-}
-
 // A tool is taken wherever it lies, shown or not; its button answers once unlocked.
 void washRoomScene::pressToolBar(Vec2 point) {
     if (hits(broomButton, point) && isBroomButtonEnabled) bringOut(broom, kBroomBroughtOut, true);
@@ -242,8 +232,7 @@ void washRoomScene::bringOut(Sprite* tool, Vec2 place, bool clicks) {
 
 // Taking a tool ends every pulse its button carries.
 void washRoomScene::takeTool(Sprite* button, bool& picked) {
-    button->stopAllActions();
-    button->runAction(ScaleTo::create(kButtonRestSeconds, 1.0f));
+    settle(button, kButtonRestSeconds);
     playClick();
     picked = true;
 }
@@ -252,7 +241,7 @@ void washRoomScene::takeTool(Sprite* button, bool& picked) {
 
 void washRoomScene::onTouchMoved(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    if (!areThingsPutAway) carryThings(point);
+    if (!areThingsPutAway()) carryThings(point);
     sweep(point);
     paint(point);
     wipeFloor(point);
@@ -272,8 +261,7 @@ void washRoomScene::carryThings(Vec2 point) {
         if (overlaps(sprite, targetOf(kThings[static_cast<int>(which)])))
             putAway(which);
     }
-    if (thingsPutAway != kThingCount) return;
-    areThingsPutAway = true;
+    if (!areThingsPutAway()) return;
     hintHand->runAction(CallFunc::create([this] { hintAtControl(kBathHint); }));
 }
 
@@ -286,7 +274,7 @@ void washRoomScene::putAway(Thing which) {
     hintHand->setVisible(false);
     sprite->setPosition(row.place);
     if (row.turn) sprite->runAction(RotateTo::create(kPutAwayTurnSeconds, *row.turn));
-    sparkleWithSound(row.sparkle);
+    sparkleWithChimeAt(row.sparkle);
     ++thingsPutAway;
     if (row.logsCount) log("count %d", thingsPutAway);
 }
@@ -299,7 +287,7 @@ void washRoomScene::sweep(Vec2 point) {
     broom->setPosition(point);
     for (Sprite* cobweb : cobwebs) {
         if (!isUnder(cobweb, broom)) continue;
-        if (fade(cobweb, kCobwebFade)) log("count %d", ++cobwebsCleaned);
+        if (rubDirt(cobweb, kCobwebFade)) log("count %d", ++cobwebsCleaned);
         if (cobwebsCleaned > kCobwebsBeforePaint)
             unlock(paintButton, isPaintButtonEnabled, paintButton, kToolButtonPulse);
     }
@@ -310,10 +298,9 @@ void washRoomScene::paint(Vec2 point) {
     paintTool->setPosition(point);
     for (Sprite* stain : wallStains) {
         if (!isUnder(stain, paintTool)) continue;
-        if (fade(stain, kStainFade)) ++stainsCleaned;
+        if (rubDirt(stain, kStainFade)) ++stainsCleaned;
         if (stainsCleaned <= kStainsBeforeWiper) continue;
-        paintButton->stopAllActions();
-        paintButton->runAction(ScaleTo::create(kPaintButtonRestSeconds, 1.0f));
+        settle(paintButton, kPaintButtonRestSeconds);
         unlock(wiperButton, isWiperButtonEnabled, wiperButton, kToolButtonPulse);
     }
 }
@@ -327,7 +314,7 @@ void washRoomScene::wipeFloor(Vec2 point) {
         {floorWater, kPuddleFade}, {floorMud, kMudFade}, {floorWater2, kPuddleFade}};
     for (const auto& [spot, rule] : spots) {
         if (!isUnder(spot, wiper)) continue;
-        if (fade(spot, rule)) ++floorSpotsCleaned;
+        if (rubDirt(spot, rule)) ++floorSpotsCleaned;
         break;
     }
     if (floorSpotsCleaned > kFloorSpotsBeforeShower)
@@ -339,27 +326,17 @@ void washRoomScene::washCracks(Vec2 point) {
     if (!isShowerPicked || !isShowerButtonEnabled) return;
     shower->setPosition(point);
     for (Sprite* crack : cracks)
-        if (isUnder(crack, shower) && fade(crack, kCrackFade)) ++cracksCleaned;
+        if (isUnder(crack, shower) && rubDirt(crack, kCrackFade)) ++cracksCleaned;
     if (cracksCleaned <= kCracksBeforeNextButton) return;
     cracksCleaned = 0;
-    nextButton->runAction(CallFunc::create([this] { showNextButton(); }));
+    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
 }
 
 // The germs go under the shower's box wherever it stands, shown or not, on every move,
 // and count for nothing.
 void washRoomScene::washGerms() {
     for (Sprite* germ : germs)
-        if (isUnder(germ, shower)) fade(germ, kGermFade);
-}
-
-bool washRoomScene::fade(Sprite* dirt, const FadeRule& rule) {
-    starParticle->setPosition(dirt->getPosition());
-    if (dirt->getOpacity() > rule.fadesAbove)
-        dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - kFadeStep)));
-    if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
-    sparkleWithChime();
-    dirt->setVisible(false);
-    return true;
+        if (isUnder(germ, shower)) rubDirt(germ, kGermFade);
 }
 
 // A one-step call-back on `runsOn` that sets the flag and adds an endless pulse to `pulses`.
@@ -368,12 +345,6 @@ void washRoomScene::unlock(Sprite* runsOn, bool& enabled, Sprite* pulses, float 
         *flag = true;
         pulses->runAction(pulseForever(peak));
     }));
-}
-
-void washRoomScene::showNextButton() {
-    sparkleWithChime();
-    nextButton->setPosition(kNextButtonShown);
-    nextButton->setVisible(true);
 }
 
 // --- touch up -------------------------------------------------------------------------

@@ -54,6 +54,7 @@ private:
     engine::Sprite* thing(washroom::Thing which) const { return this->*kThingMembers[static_cast<int>(which)].sprite; }
     bool& isPicked(washroom::Thing which) { return this->*kThingMembers[static_cast<int>(which)].picked; }
     const engine::Sprite* targetOf(const washroom::ThingRow& row) const;
+    bool areThingsPutAway() const { return thingsPutAway == washroom::kThingCount; }
     void takeThings(engine::Vec2 point);
     void carryThings(engine::Vec2 point);
     void putAway(washroom::Thing which);
@@ -63,7 +64,6 @@ private:
                                                   engine::Sprite* waterLayer, engine::Sprite* water,
                                                   std::function<void()> drained);
     void hintAtControl(engine::Vec2 point);
-    void sparkleWithSound(engine::Vec2 point);
 
     // --- the tools ---
     void pressToolBar(engine::Vec2 point);
@@ -74,10 +74,7 @@ private:
     void wipeFloor(engine::Vec2 point);
     void washCracks(engine::Vec2 point);
     void washGerms();
-    // Fades a dirt sprite under a tool; true when this fade cleaned it away.
-    bool fade(engine::Sprite* dirt, const washroom::FadeRule& rule);
     void unlock(engine::Sprite* runsOn, bool& enabled, engine::Sprite* pulses, float peak);
-    void showNextButton();
     void putToolsDown();
 
     static bool isUnder(const engine::Node* dirt, const engine::Node* tool) { return hits(tool, dirt->getPosition()); }
@@ -132,7 +129,6 @@ private:
     bool isThing9Picked = false;
     bool isThing10Picked = false;
     int32_t thingsPutAway = 0;
-    bool areThingsPutAway = false;
     bool isBathDrained = false;
     bool isSinkEnabled = false;
     bool isSinkDrained = false;
