@@ -3,8 +3,6 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 
-#include <algorithm>
-
 namespace engine {
 
 ActionManager::ActionManager() = default;

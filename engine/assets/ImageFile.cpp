@@ -1,5 +1,6 @@
 #include "engine/assets/ImageFile.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/FileBytes.h"
 
 #include <SDL.h>
@@ -9,13 +10,6 @@
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
-
-uint32_t readBigEndian(std::string_view bytes, size_t at) {
-    return (uint32_t{static_cast<uint8_t>(bytes[at])} << 24) | (uint32_t{static_cast<uint8_t>(bytes[at + 1])} << 16) |
-           (uint32_t{static_cast<uint8_t>(bytes[at + 2])} << 8) | uint32_t{static_cast<uint8_t>(bytes[at + 3])};
-}
 
 // The header chunk comes first: length 13, "IHDR", width and height (big-endian).
 std::string checkPngHeader(std::string_view bytes) {

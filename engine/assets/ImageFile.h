@@ -12,6 +12,9 @@ struct SDL_Surface;
 
 namespace engine {
 
+// The eight bytes every PNG file starts with.
+inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
 struct ImageError {
     std::string reason;
 };

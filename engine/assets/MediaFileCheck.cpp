@@ -1,22 +1,12 @@
 #include "engine/assets/MediaFileCheck.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/FileBytes.h"
 
 #include <cstdint>
 
 namespace engine {
 namespace {
-
-uint32_t littleEndian32(std::string_view b, size_t at) {
-    return uint32_t{static_cast<uint8_t>(b[at])} | uint32_t{static_cast<uint8_t>(b[at + 1])} << 8 |
-           uint32_t{static_cast<uint8_t>(b[at + 2])} << 16 | uint32_t{static_cast<uint8_t>(b[at + 3])} << 24;
-}
-
-uint32_t bigEndian(std::string_view b, size_t at, int count) {
-    uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
-    return value;
-}
 
 std::string claims(const char* what, uint64_t claimed, size_t held) {
     return std::string("truncated ") + what + " claims " + std::to_string(claimed) + " bytes, the file holds " +
@@ -26,7 +16,7 @@ std::string claims(const char* what, uint64_t claimed, size_t held) {
 // The length of the MPEG audio frame whose header starts at `at`; 0 when there is none.
 size_t mpegFrameLength(std::string_view b, size_t at) {
     if (at + 4 > b.size()) return 0;
-    const uint32_t h = bigEndian(b, at, 4);
+    const uint32_t h = readBigEndian(b, at);
     if ((h >> 21) != 0x7ff) return 0;
     const uint32_t version = (h >> 19) & 3, layer = (h >> 17) & 3, bitrateIndex = (h >> 12) & 15,
                    rateIndex = (h >> 10) & 3, padding = (h >> 9) & 1;
@@ -52,12 +42,12 @@ size_t mpegFrameLength(std::string_view b, size_t at) {
 
 std::string checkWavStructure(std::string_view b) {
     if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return "not a RIFF WAVE file";
-    const uint64_t riffEnd = uint64_t{littleEndian32(b, 4)} + 8;
+    const uint64_t riffEnd = uint64_t{readLittleEndian32(b, 4)} + 8;
     if (riffEnd > b.size()) return claims("WAV", riffEnd, b.size());
     bool format = false;
     for (size_t at = 12; at + 8 <= riffEnd;) {
         const std::string_view id = b.substr(at, 4);
-        const uint64_t size = littleEndian32(b, at + 4);
+        const uint64_t size = readLittleEndian32(b, at + 4);
         if (at + 8 + size > riffEnd) return claims(id == "data" ? "WAV data" : "WAV chunk", size, riffEnd - at - 8);
         if (id == "fmt ") format = true;
         if (id == "data") return format ? std::string() : "damaged WAV (samples before their format)";
@@ -94,15 +84,15 @@ std::string checkMp3Structure(std::string_view b) {
 
 std::string checkTtfStructure(std::string_view b) {
     if (b.size() < 12) return "truncated font (no table directory)";
-    const uint32_t version = bigEndian(b, 0, 4);
+    const uint32_t version = readBigEndian(b, 0);
     if (version == 0x74746366) return {};  // a collection: left to the library
     if (version != 0x00010000 && version != 0x4f54544f && version != 0x74727565) return "not a TrueType font";
-    const uint32_t tables = bigEndian(b, 4, 2);
+    const uint32_t tables = readBigEndian(b, 4, 2);
     if (tables == 0) return "damaged font (no tables)";
     if (12 + size_t{tables} * 16 > b.size()) return claims("font table directory", 12 + size_t{tables} * 16, b.size());
     for (uint32_t i = 0; i < tables; ++i) {
         const size_t record = 12 + size_t{i} * 16;
-        const uint64_t end = uint64_t{bigEndian(b, record + 8, 4)} + bigEndian(b, record + 12, 4);
+        const uint64_t end = uint64_t{readBigEndian(b, record + 8)} + readBigEndian(b, record + 12);
         if (end > b.size()) return "truncated font: table '" + std::string(b.substr(record, 4)) + "' ends at byte " +
                                    std::to_string(end) + ", the file holds " + std::to_string(b.size());
     }

@@ -1,6 +1,8 @@
 #include "engine/assets/PackManifest.h"
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/ImageFile.h"
+#include "engine/core/ByteOrder.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
@@ -13,12 +15,6 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxManifestBytes = 16 * 1024 * 1024;
-constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
-
-uint32_t bigEndian32(std::string_view b, size_t at) {
-    return uint32_t{static_cast<uint8_t>(b[at])} << 24 | uint32_t{static_cast<uint8_t>(b[at + 1])} << 16 |
-           uint32_t{static_cast<uint8_t>(b[at + 2])} << 8 | uint32_t{static_cast<uint8_t>(b[at + 3])};
-}
 
 template <typename Number>
 std::optional<Number> parseWhole(std::string_view text, int base = 10) {
@@ -71,8 +67,8 @@ uint64_t packChecksum(std::string_view bytes) {
 ManifestEntry describePackFile(std::string path, std::string_view bytes) {
     ManifestEntry entry{std::move(path), bytes.size(), 0, 0, packChecksum(bytes)};
     if (bytes.size() >= 24 && bytes.starts_with(kPngSignature) && bytes.substr(12, 4) == "IHDR") {
-        entry.width = static_cast<int>(bigEndian32(bytes, 16));
-        entry.height = static_cast<int>(bigEndian32(bytes, 20));
+        entry.width = static_cast<int>(readBigEndian(bytes, 16));
+        entry.height = static_cast<int>(readBigEndian(bytes, 20));
     }
     return entry;
 }

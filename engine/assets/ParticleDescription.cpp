@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,51 @@ constexpr Range kColor{0, 1};
 constexpr Range kDuration{0, 3600, -1};
 constexpr Range kFinishSize{0, 4096, -1};
 
+using Description = ParticleDescription;
+
+// The description's keys, each with the field it fills and the range its values may
+// take, in the order they are read (and their clamps listed). A point reads KEYx and
+// KEYy, a colour KEYRed, KEYGreen, KEYBlue and KEYAlpha.
+struct Field {
+    const char* key;
+    std::variant<float Description::*, Vec2 Description::*, ColorF Description::*> member;
+    Range range;
+};
+constexpr Field kFields[] = {
+    {"duration", &Description::duration, kDuration},
+    {"particleLifespan", &Description::lifespan, kSeconds},
+    {"particleLifespanVariance", &Description::lifespanVariance, kSeconds},
+    {"angle", &Description::angle, kDegrees},
+    {"angleVariance", &Description::angleVariance, kDegrees},
+    {"speed", &Description::speed, kDistance},
+    {"speedVariance", &Description::speedVariance, kDistance},
+    {"gravity", &Description::gravity, kDistance},
+    {"radialAcceleration", &Description::radialAcceleration, kDistance},
+    {"radialAccelVariance", &Description::radialAccelerationVariance, kDistance},
+    {"tangentialAcceleration", &Description::tangentialAcceleration, kDistance},
+    {"tangentialAccelVariance", &Description::tangentialAccelerationVariance, kDistance},
+    {"sourcePosition", &Description::sourcePosition, kDistance},
+    {"sourcePositionVariance", &Description::sourcePositionVariance, kDistance},
+    {"startParticleSize", &Description::startSize, kSize},
+    {"startParticleSizeVariance", &Description::startSizeVariance, kSize},
+    {"finishParticleSize", &Description::finishSize, kFinishSize},
+    {"finishParticleSizeVariance", &Description::finishSizeVariance, kSize},
+    {"rotationStart", &Description::rotationStart, kDegrees},
+    {"rotationStartVariance", &Description::rotationStartVariance, kDegrees},
+    {"rotationEnd", &Description::rotationEnd, kDegrees},
+    {"rotationEndVariance", &Description::rotationEndVariance, kDegrees},
+    {"startColor", &Description::startColor, kColor},
+    {"startColorVariance", &Description::startColorVariance, kColor},
+    {"finishColor", &Description::finishColor, kColor},
+    {"finishColorVariance", &Description::finishColorVariance, kColor},
+    {"maxRadius", &Description::maxRadius, kDistance},
+    {"maxRadiusVariance", &Description::maxRadiusVariance, kDistance},
+    {"minRadius", &Description::minRadius, kDistance},
+    {"minRadiusVariance", &Description::minRadiusVariance, kDistance},
+    {"rotatePerSecond", &Description::rotatePerSecond, kDegrees},
+    {"rotatePerSecondVariance", &Description::rotatePerSecondVariance, kDegrees},
+};
+
 // Reads values, clamping each into its range and noting the keys it had to clamp.
 class Reader {
 public:
@@ -51,16 +97,17 @@ public:
         }
         out = static_cast<float>(value);
     }
-    void read(const char* prefix, ColorF& out) {
+    void read(const char* prefix, Vec2& out, const Range& range) {
         const std::string p = prefix;
-        read((p + "Red").c_str(), out.r, kColor);
-        read((p + "Green").c_str(), out.g, kColor);
-        read((p + "Blue").c_str(), out.b, kColor);
-        read((p + "Alpha").c_str(), out.a, kColor);
+        read((p + "x").c_str(), out.x, range);
+        read((p + "y").c_str(), out.y, range);
     }
-    void read(const char* keyX, const char* keyY, Vec2& out) {
-        read(keyX, out.x, kDistance);
-        read(keyY, out.y, kDistance);
+    void read(const char* prefix, ColorF& out, const Range& range) {
+        const std::string p = prefix;
+        read((p + "Red").c_str(), out.r, range);
+        read((p + "Green").c_str(), out.g, range);
+        read((p + "Blue").c_str(), out.b, range);
+        read((p + "Alpha").c_str(), out.a, range);
     }
     std::optional<std::string> text(const char* key) const {
         auto it = dict_.find(key);
@@ -93,38 +140,8 @@ std::variant<ParticleDescription, PlistError> readParticleDescription(std::strin
         return PlistError{"maxParticles must be a number from 0 to " + std::to_string(kMaxParticles)};
     d.maxParticles = static_cast<int>(maxParticles);
 
-    r.read("duration", d.duration, kDuration);
-    r.read("particleLifespan", d.lifespan, kSeconds);
-    r.read("particleLifespanVariance", d.lifespanVariance, kSeconds);
-    r.read("angle", d.angle, kDegrees);
-    r.read("angleVariance", d.angleVariance, kDegrees);
-    r.read("speed", d.speed, kDistance);
-    r.read("speedVariance", d.speedVariance, kDistance);
-    r.read("gravityx", "gravityy", d.gravity);
-    r.read("radialAcceleration", d.radialAcceleration, kDistance);
-    r.read("radialAccelVariance", d.radialAccelerationVariance, kDistance);
-    r.read("tangentialAcceleration", d.tangentialAcceleration, kDistance);
-    r.read("tangentialAccelVariance", d.tangentialAccelerationVariance, kDistance);
-    r.read("sourcePositionx", "sourcePositiony", d.sourcePosition);
-    r.read("sourcePositionVariancex", "sourcePositionVariancey", d.sourcePositionVariance);
-    r.read("startParticleSize", d.startSize, kSize);
-    r.read("startParticleSizeVariance", d.startSizeVariance, kSize);
-    r.read("finishParticleSize", d.finishSize, kFinishSize);
-    r.read("finishParticleSizeVariance", d.finishSizeVariance, kSize);
-    r.read("rotationStart", d.rotationStart, kDegrees);
-    r.read("rotationStartVariance", d.rotationStartVariance, kDegrees);
-    r.read("rotationEnd", d.rotationEnd, kDegrees);
-    r.read("rotationEndVariance", d.rotationEndVariance, kDegrees);
-    r.read("startColor", d.startColor);
-    r.read("startColorVariance", d.startColorVariance);
-    r.read("finishColor", d.finishColor);
-    r.read("finishColorVariance", d.finishColorVariance);
-    r.read("maxRadius", d.maxRadius, kDistance);
-    r.read("maxRadiusVariance", d.maxRadiusVariance, kDistance);
-    r.read("minRadius", d.minRadius, kDistance);
-    r.read("minRadiusVariance", d.minRadiusVariance, kDistance);
-    r.read("rotatePerSecond", d.rotatePerSecond, kDegrees);
-    r.read("rotatePerSecondVariance", d.rotatePerSecondVariance, kDegrees);
+    for (const Field& field : kFields)
+        std::visit([&](auto member) { r.read(field.key, d.*member, field.range); }, field.member);
     float emitter = 0, blendDestination = 771;
     r.read("emitterType", emitter, {0, 1});
     r.read("blendFuncDestination", blendDestination, {0, 65535});

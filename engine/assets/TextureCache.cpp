@@ -33,7 +33,7 @@ std::shared_ptr<Texture> placeholderFor(const ManifestEntry* entry) {
 }  // namespace
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second.texture;
     std::shared_ptr<Texture> texture;
     std::string problem = assetPathProblem(path);
     if (problem.empty()) {
@@ -43,19 +43,23 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
         else if (!(texture = Texture::fromSurface(std::get<SDL_Surface*>(decoded))))
             problem = "cannot convert its pixels";
     }
-    if (!texture) {
+    const bool loaded = texture != nullptr;
+    if (!loaded) {
         // A listed file already reported by the start-up check gets no second line.
         PackManifest& manifest = PackManifest::current();
         const ManifestEntry* listed = manifest.find(path);
         if (!listed || manifest.firstReport(path)) logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
         texture = placeholderFor(listed);
     }
-    textures_.emplace(path, texture);
+    textures_.emplace(path, Entry{texture, loaded});
     return texture;
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+    std::erase_if(textures_, [](const auto& entry) {
+        const auto& [texture, loaded] = entry.second;
+        return loaded && texture.use_count() == 1;
+    });
 }
 
 }  // namespace engine

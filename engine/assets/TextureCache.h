@@ -17,13 +17,17 @@ public:
     std::shared_ptr<Texture> addImage(const std::string& assetPath);
     void removeAll() { textures_.clear(); }
     // Drops the pictures nothing but the cache holds (no live node uses them); failed
-    // paths stay, so they are still reported only once.
+    // paths stay with their placeholders, so they are neither read nor reported again.
     void removeUnused();
     size_t size() const { return textures_.size(); }
 
 private:
-    // A failed path maps to its placeholder or null, so it is reported once.
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    // A failed path keeps its placeholder or null (`loaded` false), so it is tried once.
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        bool loaded;
+    };
+    std::unordered_map<std::string, Entry> textures_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // placeholder pictures it makes possible.
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/PackManifest.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "support/FileBytes.h"
 #include "support/HeadlessFixture.h"
@@ -111,6 +112,17 @@ TEST_F(PackManifestPlaceholder, MissingOrDamagedPicturesAreVisiblePlaceholdersOf
     };
     EXPECT_EQ(pixel(480 - 40 + 8, 320 - 30 + 8), 0xffffffu);
     EXPECT_EQ(pixel(480 - 40 + 8 + 16, 320 - 30 + 8), 0xe600c8u);
+}
+
+// Dropping unused pictures keeps a failed path's placeholder: the file is not read again.
+TEST_F(PackManifestPlaceholder, AFailedPictureIsNotReadAgainWhenUnusedPicturesAreDropped) {
+    PackManifest::loadAndCheck();
+    TextureCache& cache = director().getTextureCache();
+    ASSERT_EQ(cache.addImage("pics/cut.png")->getWidth(), 80);
+    // A picture of another size now stands where the cut one was.
+    std::ofstream(root_ / "pics/cut.png", std::ios::binary) << fileBytes(TIDY_TEST_DATA "/demo/golden.png");
+    cache.removeUnused();
+    EXPECT_EQ(cache.addImage("pics/cut.png")->getWidth(), 80);
 }
 
 TEST_F(PackManifestPlaceholder, APackWithoutAManifestIsNotCheckedAndBrokenPicturesStayEmpty) {
