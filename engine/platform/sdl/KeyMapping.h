@@ -3,6 +3,7 @@
 
 #include "engine/runtime/EventListener.h"
 
+#include <SDL_events.h>
 #include <SDL_keyboard.h>
 
 namespace engine {
@@ -11,5 +12,10 @@ namespace engine {
 // their own codes (letters by the layout's meaning, not the key's position); anything
 // else is Other.
 KeyCode keyCodeFor(const SDL_Keysym& key);
+
+// F11 pressed or released: the full-screen switch, which the game never sees.
+inline bool isFullscreenKey(const SDL_Event& event) {
+    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
+}
 
 }  // namespace engine

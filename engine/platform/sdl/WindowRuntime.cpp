@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/WindowRuntime.h"
 
+#include "engine/platform/sdl/KeyMapping.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 
@@ -98,7 +99,7 @@ void WindowRuntime::handleEvent(const SDL_Event& event) {
         handleWindowEvent(event.window);
         return;
     }
-    if (isFullscreenToggle(event)) {
+    if (window_ && isFullscreenKey(event)) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) window_->setFullscreen(!window_->isFullscreen());
         return;
     }
@@ -114,10 +115,6 @@ void WindowRuntime::handleWindowEvent(const SDL_WindowEvent& event) {
             if (auto change = lifecycle_.onWindowEvent(event.event)) notifyLifecycle(*change);
             break;
     }
-}
-
-bool WindowRuntime::isFullscreenToggle(const SDL_Event& event) const {
-    return window_ && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
 }
 
 void WindowRuntime::notifyLifecycle(Lifecycle change) {

@@ -57,7 +57,6 @@ private:
     std::unique_ptr<View> makeView(const std::string& name);
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    bool isFullscreenToggle(const SDL_Event& event) const;
     void notifyLifecycle(Lifecycle change);
     void resize();
     void draw();

@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebRuntime.h"
 
+#include "engine/platform/sdl/KeyMapping.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
@@ -103,7 +104,7 @@ void WebRuntime::handleEvent(const SDL_Event& event) {
         handleWindowEvent(event.window);
         return;
     }
-    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11) {
+    if (isFullscreenKey(event)) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) browser::toggleFullscreen();
         return;
     }
