@@ -82,11 +82,7 @@ int runHeadless(const CommandLineOptions& options) {
     int status = 0;
     {
         HeadlessRuntime runtime;
-        setFirstSceneName(options.scene);
-        tidyhouseNativeInit(nullptr);
-        Application* app = Application::getInstance();
-        app->initGLContextAttrs();
-        app->applicationDidFinishLaunching();
+        launchApplication(options.scene);
         if (!Director::getInstance()->getRunningScene()) {
             printError("the first scene could not be built");
             status = 1;

@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/PlatformLog.h"
+#include "engine/runtime/Application.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -27,4 +28,12 @@ extern "C" void tidyhouseNativeInit(void* nativeEnvironment) {
     if (!firstSceneName().empty()) first = [name = firstSceneName()] { return createSceneByName(name); };
     // Lives for the whole run; it is the engine's shared application.
     static GameApplication application(std::move(first));
+}
+
+void launchApplication(const std::string& firstScene) {
+    setFirstSceneName(firstScene);
+    tidyhouseNativeInit(nullptr);
+    engine::Application* app = engine::Application::getInstance();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
 }

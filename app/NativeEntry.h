@@ -20,3 +20,8 @@ void setHostFromEnvironment(HostFromEnvironment makeHost);
 // The first scene the application runs instead of the main menu (empty: the main menu).
 // Desktop only: set before the entry point is called.
 void setFirstSceneName(std::string name);
+
+// Start-up as the platform side does it where no phone library is loaded (a window, a page,
+// a headless run): the entry point without a handle, then the application's launch, which
+// runs `firstScene` (empty: the main menu).
+void launchApplication(const std::string& firstScene);

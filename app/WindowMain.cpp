@@ -5,7 +5,6 @@
 #include "app/host/desktop/SdlDesktopPlatform.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/sdl/WindowRuntime.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 
 #include <SDL.h>
@@ -16,20 +15,9 @@ using namespace engine;
 
 namespace {
 
-// Installs the desktop host as the scenes' host and as the director's overlay.
-void installDesktopHost(AdMode ads) {
-    auto host = std::make_unique<DesktopHostBridge>(std::make_unique<desktop::SdlDesktopPlatform>(), ads);
-    Director::getInstance()->setOverlay(host.get());
-    setHostBridge(std::move(host));
-}
-
 // Start-up as the platform side does it; false when there is nothing to play.
 bool launch(const CommandLineOptions& options, const WindowRuntime& runtime) {
-    setFirstSceneName(options.scene);
-    tidyhouseNativeInit(nullptr);
-    Application* app = Application::getInstance();
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
+    launchApplication(options.scene);
     if (!runtime.window()) {
         std::fprintf(stderr, "tidyhouse: the window could not be opened\n");
         return false;
@@ -53,7 +41,8 @@ int runWindow(const CommandLineOptions& options) {
             return 1;
         }
         AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-        installDesktopHost(options.placeholderAds ? AdMode::Placeholder : AdMode::None);
+        installDesktopHost(std::make_unique<desktop::SdlDesktopPlatform>(),
+                           options.placeholderAds ? AdMode::Placeholder : AdMode::None);
         if (launch(options, runtime))
             runtime.run();
         else

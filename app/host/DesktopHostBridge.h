@@ -81,3 +81,6 @@ private:
     std::map<int, Owner> touchOwners_;
     std::set<engine::KeyCode> keysPressedForHost_;
 };
+
+// Installs a desktop host on `platform` as the scenes' host and as the director's overlay.
+void installDesktopHost(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads);

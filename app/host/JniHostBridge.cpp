@@ -135,14 +135,13 @@ void JniHostBridge::openURL(const std::string& url) {
         engine::logError("host openURL: skipped a link that is not plain ASCII: %s", url.c_str());
         return;
     }
-    if (!methods_[static_cast<size_t>(HostMethod::OpenURL)].id) return;
-    JNIEnv* env = readyEnv();
-    if (!env) return;
-    LocalRef<jstring> text(env, env->NewStringUTF(url.c_str()));
-    if (clearException(env, "openURL") || !text) return;
-    jvalue argument;
-    argument.l = text.get();
-    callVoid(HostMethod::OpenURL, &argument);
+    callStatic(HostMethod::OpenURL, [&url](JNIEnv* env, jclass cls, jmethodID id) {
+        LocalRef<jstring> text(env, env->NewStringUTF(url.c_str()));
+        if (clearException(env, "openURL") || !text) return;
+        jvalue argument;
+        argument.l = text.get();
+        env->CallStaticVoidMethodA(cls, id, &argument);
+    });
 }
 
 template <typename Invoke>
@@ -155,10 +154,8 @@ bool JniHostBridge::callStatic(HostMethod method, Invoke&& invoke) {
     return !clearException(env, hostMethodInfo(method).name);
 }
 
-void JniHostBridge::callVoid(HostMethod method, const jvalue* arguments) {
-    callStatic(method, [arguments](JNIEnv* env, jclass cls, jmethodID id) {
-        env->CallStaticVoidMethodA(cls, id, arguments);
-    });
+void JniHostBridge::callVoid(HostMethod method) {
+    callStatic(method, [](JNIEnv* env, jclass cls, jmethodID id) { env->CallStaticVoidMethodA(cls, id, nullptr); });
 }
 
 JNIEnv* JniHostBridge::readyEnv() const {

@@ -51,7 +51,7 @@ private:
     // or the Java side threw.
     template <typename Invoke>
     bool callStatic(HostMethod method, Invoke&& invoke);
-    void callVoid(HostMethod method, const jvalue* arguments = nullptr);
+    void callVoid(HostMethod method);
     // The calling thread's JNIEnv with no exception pending; null when the thread is not attached.
     JNIEnv* readyEnv() const;
 

@@ -16,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/web/WebRuntime.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "scenes/SceneRegistry.h"
 
@@ -88,18 +87,8 @@ void installTrace() {
     trace::setWriter([](std::string_view line) { appendTraceLine(std::string(line).c_str()); });
 }
 
-void installWebHost(AdMode ads) {
-    auto host = std::make_unique<DesktopHostBridge>(std::make_unique<web::BrowserPlatform>(), ads);
-    Director::getInstance()->setOverlay(host.get());
-    setHostBridge(std::move(host));
-}
-
 bool launch(const PageOptions& options, const WebRuntime& runtime) {
-    setFirstSceneName(options.game.scene);
-    tidyhouseNativeInit(nullptr);
-    Application* app = Application::getInstance();
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
+    launchApplication(options.game.scene);
     if (!runtime.window()) {
         logError("the canvas could not be drawn on");
         return false;
@@ -138,7 +127,7 @@ int main() {
         return 1;
     }
     AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-    installWebHost(options.game.placeholderAds ? AdMode::Placeholder : AdMode::None);
+    installDesktopHost(std::make_unique<web::BrowserPlatform>(), options.game.placeholderAds ? AdMode::Placeholder : AdMode::None);
     if (!launch(options, *pageRuntime)) return 1;
     pageRuntime->onFirstFrame(notifyFirstFrame);
     pageRuntime->start();

@@ -26,12 +26,6 @@ class Dialogue {
 public:
     enum class Outcome { Open, Confirmed, Cancelled };
 
-    static constexpr engine::Color4B kCardColor{255, 248, 232, 255};
-    static constexpr engine::Color4B kGreenButton{120, 200, 90, 255};
-    static constexpr engine::Color4B kCoralButton{250, 150, 130, 255};
-    static constexpr engine::Color4B kBlueButton{130, 200, 245, 255};
-    static constexpr engine::Color4B kDisabledButton{205, 200, 200, 255};
-
     virtual ~Dialogue() = default;
     Dialogue(const Dialogue&) = delete;
     Dialogue& operator=(const Dialogue&) = delete;

@@ -1,5 +1,7 @@
 #include "app/host/desktop/ExitDialogue.h"
 
+#include "app/host/desktop/HostDrawing.h"
+
 using namespace engine;
 
 namespace desktop {

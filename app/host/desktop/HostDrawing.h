@@ -15,6 +15,12 @@ namespace desktop {
 inline constexpr const char* kFont = "fonts/arial.ttf";
 inline constexpr engine::Color4B kOutline{0x6b, 0x4a, 0x5a, 255};
 inline constexpr engine::Rect kScreen{0, 0, 960, 640};
+// The cards and buttons of the ads and the dialogues.
+inline constexpr engine::Color4B kCardColor{255, 248, 232, 255};
+inline constexpr engine::Color4B kGreenButton{120, 200, 90, 255};
+inline constexpr engine::Color4B kCoralButton{250, 150, 130, 255};
+inline constexpr engine::Color4B kBlueButton{130, 200, 245, 255};
+inline constexpr engine::Color4B kDisabledButton{205, 200, 200, 255};
 
 constexpr engine::Vec2 centreOf(const engine::Rect& r) {
     return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2};

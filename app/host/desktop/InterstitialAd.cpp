@@ -10,11 +10,8 @@ namespace desktop {
 namespace {
 
 constexpr Rect kCard{150, 70, 660, 500};
-constexpr Color4B kCardColor{255, 248, 232, 255};
 constexpr Rect kHeader{154, 486, 652, 80};
 constexpr Color4B kHeaderColor{110, 190, 240, 255};
-constexpr Color4B kCloseReady{120, 200, 90, 255};
-constexpr Color4B kCloseWaiting{205, 200, 200, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 
 struct Block {
@@ -103,7 +100,7 @@ void InterstitialAd::draw(Renderer& renderer) {
 }
 
 void InterstitialAd::drawCloseButton(Renderer& renderer) {
-    drawPanel(renderer, kCloseButton, canClose() ? kCloseReady : kCloseWaiting);
+    drawPanel(renderer, kCloseButton, canClose() ? kGreenButton : kDisabledButton);
     closeLabel_->setString(closeButtonText());
     drawLabel(renderer, *closeLabel_);
 }
