@@ -9,7 +9,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
 #include "engine/platform/sdl/WindowRuntime.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "host/RecordingHostBridge.h"
 
@@ -31,14 +30,6 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 // The main menu's pictures, the ones the minimal program decodes.
 constexpr const char* kMenuFolder = "Main menu";
 
-void launchGame() {
-    setFirstSceneName("");
-    tidyhouseNativeInit(nullptr);
-    Application* app = Application::getInstance();
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
-}
-
 // range(0): 0 times launch to the first frame on screen, 1 the whole run with its exit.
 void BM_WindowStart(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -50,7 +41,7 @@ void BM_WindowStart(benchmark::State& state) {
         {
             WindowRuntime runtime;
             AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-            launchGame();
+            launchApplication("");
             // No pacing wait after the frame: the figure ends when the frame is presented.
             Director::getInstance()->setAnimationInterval(0);
             runtime.runFrame();
@@ -105,7 +96,7 @@ void BM_HeadlessStartWithoutAudio(benchmark::State& state) {
         setHostBridge(std::make_unique<RecordingHostBridge>());
         {
             HeadlessRuntime runtime;
-            launchGame();
+            launchApplication("");
             runtime.runFrames(1);
         }
         setHostBridge(nullptr);
