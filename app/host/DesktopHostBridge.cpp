@@ -126,6 +126,6 @@ void DesktopHostBridge::draw(engine::Renderer& renderer) {
 
 void installDesktopHost(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads) {
     auto host = std::make_unique<DesktopHostBridge>(std::move(platform), ads);
-    engine::Director::getInstance()->setOverlay(host.get());
+    engine::Director::getInstance()->addOverlay(host.get(), engine::OverlayOrder::Dialogues);
     setHostBridge(std::move(host));
 }

@@ -7,6 +7,7 @@
 #include "engine/runtime/Transition.h"
 #include "engine/scene/DrawOrder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -111,9 +112,38 @@ void Director::finishTransition() {
     textureCache_.removeUnused();
 }
 
-void Director::dispatch(const InputEvent& event) {
+void Director::addOverlay(Overlay* overlay, int order) {
+    if (!overlay) return;
+    for (const OverlaySlot& slot : overlays_)
+        if (slot.overlay == overlay) return;
+    auto at = overlays_.begin();
+    while (at != overlays_.end() && at->order <= order) ++at;
+    overlays_.insert(at, {overlay, order});
+}
+
+void Director::removeOverlay(Overlay* overlay) {
+    std::erase_if(overlays_, [overlay](const OverlaySlot& slot) { return slot.overlay == overlay; });
+}
+
+void Director::dispatch(const InputEvent& event) { dispatchFrom(overlays_.size(), event); }
+
+void Director::passInputBelow(const Overlay* from, const InputEvent& event) {
+    size_t index = 0;
+    while (index < overlays_.size() && overlays_[index].overlay != from) ++index;
+    dispatchFrom(index, event);
+}
+
+// Offers the event to the overlays below `overlayIndex`, topmost first, then to the scene.
+void Director::dispatchFrom(size_t overlayIndex, const InputEvent& event) {
     const Vec2 design = convertToGL(event.viewPoint);
-    if (overlay_ && overlay_->handleInput(event, design)) return;
+    for (size_t i = std::min(overlayIndex, overlays_.size()); i-- > 0;) {
+        if (overlays_[i].overlay->handleInput(event, design)) return;
+        i = std::min(i, overlays_.size());  // an overlay may have removed itself
+    }
+    dispatchToScene(event, design);
+}
+
+void Director::dispatchToScene(const InputEvent& event, Vec2 design) {
     // While a transition runs, neither scene hears anything.
     if (isTransitionRunning()) return;
     switch (event.type) {
@@ -157,7 +187,7 @@ void Director::mainLoop(float dt) {
     deliverInput();
     scheduler_.tick(dt);
     actionManager_.tick(dt);
-    if (overlay_) overlay_->update(dt);
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].overlay->update(dt);
     finishTransition();
 }
 
@@ -167,14 +197,14 @@ void Director::drawScene(Renderer& renderer) {
         transition->drawScenes(renderer, drawTree);
     else if (running_)
         drawTree(renderer, *running_);
-    if (overlay_) overlay_->draw(renderer);
+    for (const OverlaySlot& slot : overlays_) slot.overlay->draw(renderer);
 }
 
 void Director::reset() {
     pending_.reset();
     endRunning();
     input_.clear();
-    overlay_ = nullptr;
+    overlays_.clear();
     scheduler_.unscheduleAll();
     actionManager_.removeAll();
     eventDispatcher_.removeAll();

@@ -32,8 +32,8 @@ struct InputEvent {
     KeyCode key = KeyCode::None;
 };
 
-// Something drawn over every scene that may take touches first (the desktop host's
-// banner and interstitial).
+// Something drawn over every scene that may take input first: the desktop host's ads and
+// dialogues, game-drawn buttons above the rooms, the pointer of an input aid.
 class Overlay {
 public:
     virtual ~Overlay() = default;
@@ -42,6 +42,13 @@ public:
     virtual void update(float dt) = 0;
     virtual void draw(Renderer& renderer) = 0;
 };
+
+// Bands of overlay order: a higher order takes input first and draws on top.
+namespace OverlayOrder {
+constexpr int Pointer = 100;   // input aids, just above the scene
+constexpr int Controls = 200;  // buttons drawn above every scene
+constexpr int Dialogues = 300; // ads and dialogues, above everything
+}  // namespace OverlayOrder
 
 class Director {
 public:
@@ -84,7 +91,13 @@ public:
     // The number of the frame running now (0 before the first).
     uint64_t getFrame() const { return frame_; }
 
-    void setOverlay(Overlay* overlay) { overlay_ = overlay; }
+    // Overlays are not owned; one added twice keeps its first place. Equal orders: the
+    // later-added one is on top.
+    void addOverlay(Overlay* overlay, int order);
+    void removeOverlay(Overlay* overlay);
+    // Passes an event on to the overlays below `from` and then to the scene, as input
+    // would go: an overlay that rewrites input delivers what it makes through here.
+    void passInputBelow(const Overlay* from, const InputEvent& event);
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
@@ -101,6 +114,8 @@ private:
     void finishTransition();
     void deliverInput();
     void dispatch(const InputEvent& event);
+    void dispatchFrom(size_t overlayIndex, const InputEvent& event);
+    void dispatchToScene(const InputEvent& event, Vec2 design);
     void enterRunning(std::unique_ptr<Scene> scene);
     void endRunning();
 
@@ -108,7 +123,11 @@ private:
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
     std::vector<InputEvent> input_;
-    Overlay* overlay_ = nullptr;
+    struct OverlaySlot {
+        Overlay* overlay;
+        int order;
+    };
+    std::vector<OverlaySlot> overlays_;  // lowest order first
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     uint64_t frame_ = 0;

@@ -67,7 +67,7 @@ protected:
         auto fake = std::make_unique<FakeDesktopPlatform>();
         platform = fake.get();
         host = std::make_unique<DesktopHostBridge>(std::move(fake), adMode(), 7);
-        director().setOverlay(host.get());
+        director().addOverlay(host.get(), engine::OverlayOrder::Dialogues);
         auto scene = Scene::create();
         scene_ = scene->addChild(std::make_unique<SceneProbe>(host.get()));
         director().runWithScene(std::move(scene));

@@ -22,7 +22,7 @@ protected:
         SceneFixture::SetUp();
         auto bridge = std::make_unique<DesktopHostBridge>(std::make_unique<FakeDesktopPlatform>());
         desktopHost = bridge.get();
-        director().setOverlay(desktopHost);
+        director().addOverlay(desktopHost, engine::OverlayOrder::Dialogues);
         setHostBridge(std::move(bridge));
         host = nullptr;  // the recording host is gone
     }

@@ -223,3 +223,61 @@ TEST_F(DirectorTest, PicturesOnlyTheOldSceneUsedAreReleasedOnceTheReplaceIsOver)
         EXPECT_EQ(cache.addImage("particles/dot.png").get(), shared);
     }
 }
+
+namespace {
+// Records what reaches it and draws its mark into a shared log; may take touches or pass
+// them on rewritten.
+struct ProbeOverlay : Overlay {
+    ProbeOverlay(std::string m, std::vector<std::string>* l, bool rewriting = false)
+        : mark(std::move(m)), log(l), rewrites(rewriting) {}
+    std::string mark;
+    std::vector<std::string>* log;
+    bool takes = false;
+    bool rewrites;
+    bool handleInput(const InputEvent& event, Vec2 design) override {
+        log->push_back(mark + " input " + std::to_string(static_cast<int>(design.x)));
+        if (rewrites) {
+            InputEvent moved = event;
+            moved.viewPoint.x += 100;
+            Director::getInstance()->passInputBelow(this, moved);
+            return true;
+        }
+        return takes;
+    }
+    void update(float) override {}
+    void draw(Renderer&) override { log->push_back(mark + " draw"); }
+};
+}  // namespace
+
+TEST_F(DirectorTest, OverlaysTakeInputTopmostFirstDrawTopmostLastAndMayPassRewrittenInputBelow) {
+    std::vector<std::string> log;
+    ProbeOverlay pointer("pointer", &log, true);
+    ProbeOverlay controls("controls", &log);
+    ProbeOverlay dialogues("dialogues", &log);
+    director().addOverlay(&dialogues, OverlayOrder::Dialogues);
+    director().addOverlay(&pointer, OverlayOrder::Pointer);
+    director().addOverlay(&controls, OverlayOrder::Controls);
+    director().addOverlay(&controls, OverlayOrder::Pointer);  // already there: keeps its place
+    director().runWithScene(scene("A"));
+    frames();
+
+    down(10, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"dialogues input 10", "controls input 10", "pointer input 10"}));
+    EXPECT_EQ(counters["A"].touches, 1);  // the pointer's rewritten touch reached the scene
+
+    log.clear();
+    runtime().render();
+    EXPECT_EQ(log, (std::vector<std::string>{"pointer draw", "controls draw", "dialogues draw"}));
+
+    log.clear();
+    controls.takes = true;
+    up(10, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"dialogues input 10", "controls input 10"}));
+
+    log.clear();
+    director().removeOverlay(&controls);
+    director().removeOverlay(&dialogues);
+    down(20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"pointer input 20"}));
+    EXPECT_EQ(counters["A"].touches, 2);
+}
