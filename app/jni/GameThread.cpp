@@ -4,7 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
-#include "engine/platform/sdl/FrameClock.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/runtime/Application.h"
 
 #include <chrono>
