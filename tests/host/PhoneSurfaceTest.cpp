@@ -47,8 +47,16 @@ ANativeWindow* ANativeWindow_fromSurface(JNIEnv*, jobject) { return nullptr; }
 
 namespace {
 
+ANativeWindow windowOf(int width, int height, int lockFormat = WINDOW_FORMAT_RGBA_8888) {
+    ANativeWindow window;
+    window.width = width;
+    window.height = height;
+    window.lockFormat = lockFormat;
+    return window;
+}
+
 TEST(PhoneSurface, BuffersFollowTheWindowsSizeAndEachFrameIsLockedAndPostedOnce) {
-    ANativeWindow window{.width = 1280, .height = 720};
+    ANativeWindow window = windowOf(1280, 720);
     {
         NativeWindowSurface surface(&window);
         auto frame = surface.lock();
@@ -78,11 +86,11 @@ TEST(PhoneSurface, BuffersFollowTheWindowsSizeAndEachFrameIsLockedAndPostedOnce)
 }
 
 TEST(PhoneSurface, AWindowWithoutSizeOrWithAnotherFormatGivesNoFrame) {
-    ANativeWindow empty{};
+    ANativeWindow empty = windowOf(0, 0);
     EXPECT_FALSE(NativeWindowSurface(&empty).lock());
     EXPECT_EQ(empty.locks, 0);
 
-    ANativeWindow rgb565{.width = 64, .height = 32, .lockFormat = WINDOW_FORMAT_RGB_565};
+    ANativeWindow rgb565 = windowOf(64, 32, WINDOW_FORMAT_RGB_565);
     NativeWindowSurface surface(&rgb565);
     EXPECT_FALSE(surface.lock());
     EXPECT_FALSE(rgb565.locked) << "the refused buffer is given back";
