@@ -21,10 +21,17 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     director->setAnimationInterval(1.0f / 60);
     if (view) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
-    director->runWithScene(firstScene_ ? firstScene_() : createSceneByName("MainScene"));
+    director->runWithScene(firstScene_ ? firstScene_() : createSceneByName(kMainMenu));
     return true;
 }
 
 void GameApplication::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
 
 void GameApplication::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+
+void GameApplication::returnToMainMenu() {
+    Director* director = Director::getInstance();
+    const Scene* running = director->getRunningScene();
+    if (running && running->getChildByName(kMainMenu)) return;
+    director->replaceScene(createSceneByName(kMainMenu));
+}

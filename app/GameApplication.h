@@ -14,6 +14,7 @@ public:
     using FirstScene = std::function<std::unique_ptr<engine::Scene>()>;
 
     static constexpr const char* kViewName = "Tidy House";
+    static constexpr const char* kMainMenu = "MainScene";
     static constexpr float kDesignWidth = 960;
     static constexpr float kDesignHeight = 640;
 
@@ -24,6 +25,11 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // Replaces the running scene with a new main menu at the next frame; in the main menu
+    // already, the game stays as it is. Where the app cannot be left (a browser page),
+    // leaving ends here.
+    static void returnToMainMenu();
 
 private:
     FirstScene firstScene_;

@@ -1,6 +1,6 @@
 #include "app/HeadlessMain.h"
 
-#include "app/NativeEntry.h"
+#include "app/GameSession.h"
 #include "host/HostMethod.h"
 #include "host/RecordingHostBridge.h"
 #include "engine/audio/AudioEngine.h"
@@ -10,7 +10,6 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/headless/ReplayDriver.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Director.h"
 
 #include <cstdio>
 
@@ -76,14 +75,12 @@ int runHeadless(const CommandLineOptions& options) {
 
     auto host = std::make_unique<RecordingHostBridge>();
     RecordingHostBridge& recording = *host;
-    setHostBridge(std::move(host));
-    AudioEngine::instance().setBackend(createSilentAudioBackend());
-
     int status = 0;
     {
         HeadlessRuntime runtime;
-        launchApplication(options.scene);
-        if (!Director::getInstance()->getRunningScene()) {
+        const GameSession session(
+            {.audio = createSilentAudioBackend(), .host = std::move(host), .firstScene = options.scene});
+        if (!session.isRunning()) {
             printError("the first scene could not be built");
             status = 1;
         } else if (commands.empty()) {
@@ -96,7 +93,6 @@ int runHeadless(const CommandLineOptions& options) {
             }
         }
     }
-    AudioEngine::instance().setBackend(nullptr);
     std::fflush(stdout);
     return status;
 }

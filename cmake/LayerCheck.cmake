@@ -1,11 +1,16 @@
 # Fails when a source file includes a header from a layer above its own.
 #   cmake -DSOURCE_DIR=<repo> -P LayerCheck.cmake
 # Each folder may include itself and the folders listed for it (comma-separated); nothing
-# else of the tree.
+# else of the tree. A folder named covers its sub-folders except those with a rule of their
+# own, which must be named themselves.
 # The scene graph, its actions and its runtime form one layer: a node runs on its
 # director's scheduler, action manager and event dispatcher.
 cmake_minimum_required(VERSION 3.25)
 
+set(engineBelowPlatform "engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime")
+set(engineAll "${engineBelowPlatform},engine/platform,engine/platform/sdl,engine/platform/headless,engine/platform/web")
+set(sceneBase "${engineBelowPlatform},host,scenes/common")
+set(roomFolders "scenes/rooms/bedroom,scenes/rooms/garden,scenes/rooms/kitchen,scenes/rooms/laundry,scenes/rooms/tvlounge,scenes/rooms/washroom")
 set(rules
   "engine/core="
   "engine/render=engine/core"
@@ -14,14 +19,49 @@ set(rules
   "engine/scene=engine/core,engine/render,engine/assets,engine/audio,engine/actions,engine/runtime"
   "engine/actions=engine/core,engine/scene,engine/runtime"
   "engine/runtime=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions"
-  "engine/platform/sdl=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
-  "engine/platform/headless=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
-  "engine/platform/web=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime,engine/platform/sdl"
+  # The frame loop and what a platform gives it; each platform below fills it in.
+  "engine/platform=${engineBelowPlatform}"
+  "engine/platform/sdl=${engineBelowPlatform},engine/platform"
+  "engine/platform/headless=${engineBelowPlatform},engine/platform"
+  "engine/platform/web=${engineBelowPlatform},engine/platform,engine/platform/sdl"
   "host=engine/core"
-  "scenes=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime,host"
+  # The skeleton finds the scene to go to by name in the registry, which names no class.
+  "scenes/common=${engineBelowPlatform},host,scenes"
+  # A room's folder has the skeleton and its own files; the table of the rooms, one above,
+  # is still included by the rooms' headers.
+  "scenes/rooms/bedroom=${sceneBase},scenes/rooms"
+  "scenes/rooms/garden=${sceneBase},scenes/rooms"
+  "scenes/rooms/kitchen=${sceneBase},scenes/rooms"
+  "scenes/rooms/laundry=${sceneBase},scenes/rooms"
+  "scenes/rooms/tvlounge=${sceneBase},scenes/rooms"
+  "scenes/rooms/washroom=${sceneBase},scenes/rooms"
+  "scenes/rooms=${sceneBase},${roomFolders}"
+  "scenes/frontend=${sceneBase},scenes/rooms"
+  "scenes=${sceneBase},scenes/frontend,scenes/rooms"
+  # The host's drawings know the engine only; the platforms' hosts build on them.
+  "app/host/desktop=${engineBelowPlatform}"
+  "app/host/web=${engineBelowPlatform},app/host/desktop"
+  "app/host=${engineBelowPlatform},host,app/host/desktop"
+  "app=${engineAll},host,scenes,app/host,app/host/desktop"
+  "app/jni=${engineAll},host,app,app/host,app/host/desktop"
+  "app/web=${engineAll},host,scenes,app,app/host,app/host/desktop,app/host/web"
 )
 # The tree's top folders an include can name; an include of anything else (SDL, std) is not ours.
 set(ourRoots engine host scenes app)
+
+# The folder whose rule covers `path`: the longest rule folder it lies in ("" for none).
+function(ruleOwner path out)
+  set(owner "")
+  foreach(other IN LISTS rules)
+    string(REGEX REPLACE "=.*" "" otherFolder "${other}")
+    string(LENGTH "${otherFolder}" otherLength)
+    string(LENGTH "${owner}" ownerLength)
+    if(path MATCHES "^${otherFolder}/" AND otherLength GREATER ownerLength)
+      set(owner "${otherFolder}")
+    endif()
+  endforeach()
+  set(${out} "${owner}" PARENT_SCOPE)
+endfunction()
 
 set(violations "")
 foreach(rule IN LISTS rules)
@@ -38,15 +78,7 @@ foreach(rule IN LISTS rules)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
     # A deeper folder with a rule of its own (engine/platform/sdl) is checked by that rule.
-    set(owner "")
-    foreach(other IN LISTS rules)
-      string(REGEX REPLACE "=.*" "" otherFolder "${other}")
-      string(LENGTH "${otherFolder}" otherLength)
-      string(LENGTH "${owner}" ownerLength)
-      if(relative MATCHES "^${otherFolder}/" AND otherLength GREATER ownerLength)
-        set(owner "${otherFolder}")
-      endif()
-    endforeach()
+    ruleOwner("${relative}" owner)
     if(NOT owner STREQUAL folder)
       continue()
     endif()
@@ -57,12 +89,17 @@ foreach(rule IN LISTS rules)
       if(NOT root IN_LIST ourRoots)
         continue()
       endif()
+      ruleOwner("${header}" headerOwner)
       set(ok FALSE)
-      foreach(prefix IN LISTS allowed)
-        if(header MATCHES "^${prefix}/")
-          set(ok TRUE)
-        endif()
-      endforeach()
+      if(headerOwner IN_LIST allowed)
+        set(ok TRUE)
+      elseif(headerOwner STREQUAL "")
+        foreach(prefix IN LISTS allowed)
+          if(header MATCHES "^${prefix}/")
+            set(ok TRUE)
+          endif()
+        endforeach()
+      endif()
       if(NOT ok)
         string(APPEND violations "  ${relative}: #include \"${header}\" climbs above ${folder}\n")
       endif()

@@ -123,9 +123,3 @@ void DesktopHostBridge::draw(engine::Renderer& renderer) {
     interstitial_.draw(renderer);
     if (dialogue_) dialogue_->draw(renderer);
 }
-
-void installDesktopHost(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads) {
-    auto host = std::make_unique<DesktopHostBridge>(std::move(platform), ads);
-    engine::Director::getInstance()->addOverlay(host.get(), engine::OverlayOrder::Dialogues);
-    setHostBridge(std::move(host));
-}

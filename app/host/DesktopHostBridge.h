@@ -81,6 +81,3 @@ private:
     std::map<int, Owner> touchOwners_;
     std::set<engine::KeyCode> keysPressedForHost_;
 };
-
-// Installs a desktop host on `platform` as the scenes' host and as the director's overlay.
-void installDesktopHost(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads);

@@ -9,13 +9,25 @@
 //   static native void pause();
 //   static native void resume();
 //   static native void stop();
+//   static native void setSurface(Object surface);   an android.view.Surface, or null
 //
 // init runs on the host's thread, which is where the host's classes are found. The game
-// then runs on its own thread (GameThread) from start until stop.
+// then runs on its own thread (GameThread) from start until stop. Every other call may
+// come from any thread, the game's own included (from inside a host method): no lock of
+// the library is held while a call waits for the game's thread.
+//
+// On Android the surface becomes an ANativeWindow; a Java host elsewhere (a desktop VM,
+// the tests) hands over an object with a direct pixel buffer (JavaBufferSurface).
 #include "app/NativeEntry.h"
 #include "app/PlatformLog.h"
 #include "app/host/JniHostBridge.h"
+#include "app/host/PhoneHostBridge.h"
 #include "app/jni/GameThread.h"
+#if defined(__ANDROID__)
+#include "app/jni/NativeWindowSurface.h"
+#else
+#include "app/jni/JavaBufferSurface.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/runtime/Application.h"
 #include "host/BuildSettings.h"
@@ -33,11 +45,20 @@ using namespace engine;
 namespace {
 
 JavaVM* theVm = nullptr;
+// Guards the two pointers only; nobody waits for the game while holding it.
 std::mutex gameMutex;
-std::unique_ptr<GameThread> game;
+std::shared_ptr<GameThread> game;
+// A game stopped from its own thread, which cannot wait for itself: the next start (or the
+// process's end) waits for it.
+std::shared_ptr<GameThread> stoppedGame;
 
-std::unique_ptr<HostBridge> jniHost(void* nativeEnvironment) {
-    return std::make_unique<JniHostBridge>(static_cast<JNIEnv*>(nativeEnvironment));
+std::shared_ptr<GameThread> runningGame() {
+    const std::lock_guard lock(gameMutex);
+    return game;
+}
+
+std::unique_ptr<HostBridge> phoneHost(void* nativeEnvironment) {
+    return std::make_unique<PhoneHostBridge>(std::make_unique<JniHostBridge>(static_cast<JNIEnv*>(nativeEnvironment)));
 }
 
 void logToPlatform(LogKind kind, std::string_view text) {
@@ -71,7 +92,17 @@ std::string utf8(JNIEnv* env, jstring text) {
     return copy;
 }
 
+// Waits for a game that was stopped from its own thread to end.
+void finishStoppedGame() {
+    std::shared_ptr<GameThread> previous;
+    {
+        const std::lock_guard lock(gameMutex);
+        previous = std::move(stoppedGame);
+    }
+}
+
 void JNICALL nativeInit(JNIEnv* env, jclass) {
+    finishStoppedGame();
     const std::lock_guard lock(gameMutex);
     // The game thread calls the host bridge, which the entry point replaces.
     if (game) {
@@ -82,6 +113,7 @@ void JNICALL nativeInit(JNIEnv* env, jclass) {
 }
 
 void JNICALL nativeStart(JNIEnv* env, jclass, jstring assetRoot, jint width, jint height) {
+    finishStoppedGame();
     const std::lock_guard lock(gameMutex);
     if (game) {
         logError("start: the game is running already");
@@ -96,36 +128,56 @@ void JNICALL nativeStart(JNIEnv* env, jclass, jstring assetRoot, jint width, jin
         return;
     }
     const std::string root = utf8(env, assetRoot);
-    game = std::make_unique<GameThread>(theVm, root, Size{static_cast<float>(width), static_cast<float>(height)});
+    game = std::make_shared<GameThread>(theVm, root, Size{static_cast<float>(width), static_cast<float>(height)});
 }
 
 void JNICALL nativeTouch(JNIEnv*, jclass, jint action, jint pointerId, jfloat x, jfloat y) {
     const std::optional<InputEvent::Type> type = touchType(action);
-    const std::lock_guard lock(gameMutex);
-    if (type && game) game->touch(*type, pointerId, {x, y});
+    if (const auto running = runningGame(); type && running) running->touch(*type, pointerId, {x, y});
 }
 
 void JNICALL nativeBackKey(JNIEnv*, jclass) {
-    const std::lock_guard lock(gameMutex);
-    if (game) game->backKey();
+    if (const auto running = runningGame()) running->backKey();
 }
 
 void JNICALL nativePause(JNIEnv*, jclass) {
-    const std::lock_guard lock(gameMutex);
-    if (game) game->pause();
+    if (const auto running = runningGame()) running->pause();
 }
 
 void JNICALL nativeResume(JNIEnv*, jclass) {
-    const std::lock_guard lock(gameMutex);
-    if (game) game->resume();
+    if (const auto running = runningGame()) running->resume();
 }
 
 void JNICALL nativeStop(JNIEnv*, jclass) {
-    const std::lock_guard lock(gameMutex);
-    game.reset();
+    std::shared_ptr<GameThread> stopping;
+    {
+        const std::lock_guard lock(gameMutex);
+        stopping = std::move(game);
+        if (stopping && stopping->isGameThread()) stoppedGame = stopping;
+    }
+    if (stopping) stopping->stop();
 }
 
-const std::array<JNINativeMethod, 7> kNativeMethods = {{
+std::unique_ptr<PixelSurface> surfaceFrom(JNIEnv* env, jobject surface) {
+    if (!surface) return nullptr;
+#if defined(__ANDROID__)
+    ANativeWindow* window = ANativeWindow_fromSurface(env, surface);
+    if (!window) {
+        logError("setSurface: the surface has no native window");
+        return nullptr;
+    }
+    return std::make_unique<NativeWindowSurface>(window);
+#else
+    return JavaBufferSurface::from(env, surface);
+#endif
+}
+
+void JNICALL nativeSetSurface(JNIEnv* env, jclass, jobject surface) {
+    std::unique_ptr<PixelSurface> pixels = surfaceFrom(env, surface);
+    if (const auto running = runningGame()) running->setSurface(std::move(pixels));
+}
+
+const std::array<JNINativeMethod, 8> kNativeMethods = {{
     {const_cast<char*>("init"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeInit)},
     {const_cast<char*>("start"), const_cast<char*>("(Ljava/lang/String;II)V"), reinterpret_cast<void*>(&nativeStart)},
     {const_cast<char*>("touch"), const_cast<char*>("(IIFF)V"), reinterpret_cast<void*>(&nativeTouch)},
@@ -133,6 +185,8 @@ const std::array<JNINativeMethod, 7> kNativeMethods = {{
     {const_cast<char*>("pause"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativePause)},
     {const_cast<char*>("resume"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeResume)},
     {const_cast<char*>("stop"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeStop)},
+    {const_cast<char*>("setSurface"), const_cast<char*>("(Ljava/lang/Object;)V"),
+     reinterpret_cast<void*>(&nativeSetSurface)},
 }};
 
 // False, with the reason logged, when the native class or one of its methods is missing.
@@ -160,6 +214,6 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !registerNatives(env)) return JNI_ERR;
     theVm = vm;
-    setHostFromEnvironment(jniHost);
+    setHostFromEnvironment(phoneHost);
     return JNI_VERSION_1_6;
 }

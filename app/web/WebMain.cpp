@@ -7,7 +7,8 @@
 // tidy_step_frames) and ?trace=1 collects the trace lines in Module.tidyTrace. Any other
 // parameter is not the game's and is ignored.
 #include "app/CommandLine.h"
-#include "app/NativeEntry.h"
+#include "app/GameApplication.h"
+#include "app/GameSession.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/web/BrowserPlatform.h"
 #include "engine/assets/AssetRoot.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/web/WebRuntime.h"
-#include "engine/runtime/Director.h"
 #include "scenes/SceneRegistry.h"
 
 #include <emscripten.h>
@@ -87,20 +87,7 @@ void installTrace() {
     trace::setWriter([](std::string_view line) { appendTraceLine(std::string(line).c_str()); });
 }
 
-bool launch(const PageOptions& options, const WebRuntime& runtime) {
-    launchApplication(options.game.scene);
-    if (!runtime.window()) {
-        logError("the canvas could not be drawn on");
-        return false;
-    }
-    if (!Director::getInstance()->getRunningScene()) {
-        logError("the first scene could not be built");
-        return false;
-    }
-    return true;
-}
-
-// The page lives as long as the tab: the runtime is never destroyed.
+// The page lives as long as the tab: the runtime and the game's session are never destroyed.
 WebRuntime* pageRuntime = nullptr;
 
 }  // namespace
@@ -126,9 +113,20 @@ int main() {
         logError("%s", pageRuntime->error().c_str());
         return 1;
     }
-    AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-    installDesktopHost(std::make_unique<web::BrowserPlatform>(), options.game.placeholderAds ? AdMode::Placeholder : AdMode::None);
-    if (!launch(options, *pageRuntime)) return 1;
+    const AdMode ads = options.game.placeholderAds ? AdMode::Placeholder : AdMode::None;
+    const auto* session = new GameSession(
+        {.audio = createMixerAudioBackend(AudioDevice::Real),
+         .host = std::make_unique<DesktopHostBridge>(
+             std::make_unique<web::BrowserPlatform>(GameApplication::returnToMainMenu), ads),
+         .firstScene = options.game.scene});
+    if (!pageRuntime->window()) {
+        logError("the canvas could not be drawn on");
+        return 1;
+    }
+    if (!session->isRunning()) {
+        logError("the first scene could not be built");
+        return 1;
+    }
     pageRuntime->onFirstFrame(notifyFirstFrame);
     pageRuntime->start();
     return 0;

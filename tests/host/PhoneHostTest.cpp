@@ -1,14 +1,20 @@
 // The game library as a phone runs it: a plain-Java host activity, loaded by a class loader
 // of its own as a phone loads an app, loads libtidyhouse.so, calls its entry point, starts
-// the game on the game's own thread and passes touches, the back key and its lifecycle on.
-// The game draws off-screen; what it asks of the host arrives in the Java HostCallLog.
+// the game on the game's own thread, hands it a surface (a pixel buffer) and passes touches,
+// the back key and its lifecycle on. What the game asks of the host arrives in the Java
+// HostCallLog; what it draws, in the surface's copies of its frames.
 #include "tests/host/HostCallLog.h"
 #include "tests/host/JavaVmEnvironment.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +44,54 @@ constexpr DesignPoint kMoreFun{430, 110};
 
 size_t countOf(const Calls& calls, const std::string& call) {
     return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
+}
+
+using Pixels = std::vector<uint8_t>;  // R, G, B, A bytes a pixel, rows top down
+
+// The share of pixels whose colour is off by more than `tolerance` in a channel from every
+// pixel around its place in the other picture (an edge a pixel aside still matches), as
+// the browser's comparison with the headless screenshots counts them.
+double differingShare(const Pixels& one, const Pixels& two, int width, int height, int tolerance) {
+    if (one.size() != two.size() || one.size() != size_t(width) * height * 4) return 1;
+    auto delta = [&](size_t i, size_t j) {
+        int most = 0;
+        for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(one[i + c]) - int(two[j + c])));
+        return most;
+    };
+    size_t differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t i = 4 * (size_t(y) * width + x);
+            int nearest = 256;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < width && y + dy < height)
+                        nearest = std::min(nearest, delta(i, 4 * (size_t(y + dy) * width + x + dx)));
+            if (nearest > tolerance) ++differing;
+        }
+    }
+    return double(differing) / (double(width) * height);
+}
+
+// The headless binary's screenshot after a replay, as RGBA pixels; empty on failure.
+Pixels headlessScreenshot(const std::string& name, const std::string& replay) {
+    const std::string replayPath = std::string(TIDY_TEST_TMPDIR) + name + ".replay";
+    const std::string shot = std::string(TIDY_TEST_TMPDIR) + name + ".png";
+    std::ofstream(replayPath) << replay << "screenshot " << shot << "\n";
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy '") + TIDYHOUSE_BINARY + "' --headless --assets '" +
+                                TIDY_ASSET_DIR + "' --replay '" + replayPath + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return {};
+    Pixels pixels(size_t(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4,
+                    pixels.begin() + static_cast<long>(size_t(y) * rgba->w * 4));
+    SDL_FreeSurface(rgba);
+    return pixels;
 }
 
 class PhoneHost : public ::testing::Test {
@@ -82,10 +136,49 @@ protected:
     void create() {
         jstring library = env_->NewStringUTF(TIDY_GAME_LIBRARY);
         jstring assets = env_->NewStringUTF(TIDY_ASSET_DIR);
-        callActivity("onCreate", "(Ljava/lang/String;Ljava/lang/String;II)V", library, assets, kViewWidth, kViewHeight);
+        callActivity("onCreate", "(Ljava/lang/String;Ljava/lang/String;II)V", library, assets, viewWidth_, viewHeight_);
         env_->DeleteLocalRef(library);
         env_->DeleteLocalRef(assets);
     }
+
+    // The activity's surface now (a global reference the caller deletes), or null.
+    jobject surface() { return global(callActivity<jobject>("surface", "()Lorg/tidyhouse/app/BufferSurface;")); }
+    // A new surface of another size; touches are in its pixels from now on.
+    jobject surfaceCreated(int width, int height) {
+        viewWidth_ = width;
+        viewHeight_ = height;
+        return global(callActivity<jobject>("onSurfaceCreated", "(II)Lorg/tidyhouse/app/BufferSurface;", width, height));
+    }
+    void surfaceDestroyed() { callActivity("onSurfaceDestroyed", "()V"); }
+
+    int postedFrames(jobject surface) {
+        const jint count = env_->CallIntMethod(surface, method(surface, "postedFrames", "()I"));
+        return threw("BufferSurface.postedFrames") ? -1 : count;
+    }
+    // The surface's first or latest frame ("firstFrame", "latestFrame").
+    Pixels frame(jobject surface, const char* which) {
+        auto bytes = static_cast<jbyteArray>(env_->CallObjectMethod(surface, method(surface, which, "()[B")));
+        if (threw(which) || !bytes) return {};
+        Pixels pixels(static_cast<size_t>(env_->GetArrayLength(bytes)));
+        env_->GetByteArrayRegion(bytes, 0, static_cast<jsize>(pixels.size()), reinterpret_cast<jbyte*>(pixels.data()));
+        env_->DeleteLocalRef(bytes);
+        return pixels;
+    }
+    // Waits until the surface has posted `count` frames in all.
+    bool waitForFrames(jobject surface, int count) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (postedFrames(surface) < count) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the surface never got " << count << " frames";
+                return false;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+
+    void pauseWhenCalled(const char* method) { callWithName("pauseWhenCalled", method); }
+    void stopWhenCalled(const char* method) { callWithName("stopWhenCalled", method); }
 
     void tap(DesignPoint point) {
         touch(0, point);
@@ -93,8 +186,8 @@ protected:
     }
 
     void touch(int action, DesignPoint point) {
-        const float x = point.x / 960 * kViewWidth;
-        const float y = (640 - point.y) / 640 * kViewHeight;
+        const float x = point.x / 960 * static_cast<float>(viewWidth_);
+        const float y = (640 - point.y) / 640 * static_cast<float>(viewHeight_);
         callActivity("onTouchEvent", "(IIFF)V", action, 0, x, y);
     }
 
@@ -140,8 +233,9 @@ protected:
 
     JNIEnv* env_ = JavaVmEnvironment::env();
     std::unique_ptr<HostCallLog> log_;
+    int viewWidth_ = kViewWidth;
+    int viewHeight_ = kViewHeight;
 
-private:
     // Reports and clears an exception; true when there was one.
     bool threw(const std::string& what) {
         if (!env_->ExceptionCheck()) return false;
@@ -150,12 +244,37 @@ private:
         return true;
     }
 
-    template <typename... Args>
-    void callActivity(const char* name, const char* signature, Args... args) {
+private:
+    jobject global(jobject local) {
+        jobject made = local ? env_->NewGlobalRef(local) : nullptr;
+        if (local) env_->DeleteLocalRef(local);
+        return made;
+    }
+
+    jmethodID method(jobject object, const char* name, const char* signature) {
+        jclass type = env_->GetObjectClass(object);
+        const jmethodID id = env_->GetMethodID(type, name, signature);
+        env_->DeleteLocalRef(type);
+        return id;
+    }
+
+    void callWithName(const char* activityMethod, const char* name) {
+        jstring text = env_->NewStringUTF(name);
+        callActivity(activityMethod, "(Ljava/lang/String;)V", text);
+        env_->DeleteLocalRef(text);
+    }
+
+    template <typename Result = void, typename... Args>
+    Result callActivity(const char* name, const char* signature, Args... args) {
         const jmethodID method = env_->GetStaticMethodID(activity_, name, signature);
-        if (threw(std::string("looking up PhoneActivity.") + name)) return;
-        env_->CallStaticVoidMethod(activity_, method, args...);
-        threw(std::string("PhoneActivity.") + name);
+        if (threw(std::string("looking up PhoneActivity.") + name)) return Result();
+        if constexpr (std::is_same_v<Result, void>) {
+            env_->CallStaticVoidMethod(activity_, method, args...);
+            threw(std::string("PhoneActivity.") + name);
+        } else {
+            Result result = env_->CallStaticObjectMethod(activity_, method, args...);
+            return threw(std::string("PhoneActivity.") + name) ? nullptr : result;
+        }
     }
 
     // A global reference to the class loader of the phone host's jar.
@@ -191,15 +310,11 @@ private:
     std::string platformLog_;
 };
 
-TEST_F(PhoneHost, MainMenuShowsTheBannerOpensTheStorePagesAndAsksForTheExitDialogue) {
+TEST_F(PhoneHost, MainMenuShowsTheBannerAndAsksForTheExitDialogue) {
     ASSERT_TRUE(waitForCall("showAddBanner"));
-    tap(kRateUs);
-    ASSERT_TRUE(waitForCall(kDetailsUrl));
-    tap(kMoreFun);
-    ASSERT_TRUE(waitForCall(kDeveloperUrl));
     back();
     ASSERT_TRUE(waitForCall("showExitDialogue"));
-    EXPECT_EQ(log_->calls(), (Calls{"showAddBanner", kDetailsUrl, kDeveloperUrl, "showExitDialogue"}));
+    EXPECT_EQ(log_->calls(), (Calls{"showAddBanner", "showExitDialogue"}));
 
     const std::string platformLog = finishPlatformLog();
     EXPECT_NE(platformLog.find("D/main: tidyhouseNativeInit\n"), std::string::npos) << platformLog;
@@ -272,6 +387,106 @@ TEST_F(PhoneHost, AnActivityMadeAgainWhileTheGameRunsLeavesTheRunningGameAlone) 
     EXPECT_NE(platformLog.find("E/tidyhouse: init: the game is running; stop it first\n"), std::string::npos)
         << platformLog;
     EXPECT_NE(platformLog.find("E/tidyhouse: start: the game is running already\n"), std::string::npos) << platformLog;
+}
+
+TEST_F(PhoneHost, AStoreButtonOpensTheGameDrawnGateNotTheLink) {
+    jobject shown = surface();
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+    ASSERT_TRUE(waitForFrames(shown, 2));
+    const Pixels menu = frame(shown, "latestFrame");
+    for (DesignPoint store : {kRateUs, kMoreFun}) {
+        tap(store);
+        const int tappedAt = postedFrames(shown);
+        ASSERT_TRUE(waitForFrames(shown, tappedAt + 10));
+        EXPECT_GT(differingShare(menu, frame(shown, "latestFrame"), kViewWidth, kViewHeight, 48), 0.2)
+            << "no gate over the menu";
+    }
+    const Calls calls = waitForQuiet(300ms);
+    EXPECT_EQ(countOf(calls, kDetailsUrl) + countOf(calls, kDeveloperUrl), 0u);
+    env_->DeleteGlobalRef(shown);
+}
+
+TEST_F(PhoneHost, ATapOnPlayChangesWhatTheNextFramesShow) {
+    jobject shown = surface();
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+    ASSERT_TRUE(waitForFrames(shown, 2));
+    const Pixels menu = frame(shown, "latestFrame");
+    tap(kPlay);
+    ASSERT_TRUE(waitForCall("requestNewInterstitial"));
+    ASSERT_TRUE(waitForFrames(shown, postedFrames(shown) + 5));
+    EXPECT_GT(differingShare(menu, frame(shown, "latestFrame"), kViewWidth, kViewHeight, 48), 0.2);
+    env_->DeleteGlobalRef(shown);
+}
+
+TEST_F(PhoneHost, ASurfaceTakenAwayAndGivenBackAtAnotherSizeKeepsTheGameGoing) {
+    jobject first = surface();
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+    ASSERT_TRUE(waitForFrames(first, 2));
+    surfaceDestroyed();
+    const int atLoss = postedFrames(first);
+    std::this_thread::sleep_for(kSeveralFrames);
+    EXPECT_EQ(postedFrames(first), atLoss) << "a frame went to a surface that was taken away";
+
+    for (auto [width, height] : {std::pair{960, 640}, std::pair{640, 960}}) {
+        jobject again = surfaceCreated(width, height);
+        ASSERT_TRUE(waitForFrames(again, 3));
+        const Pixels shown = frame(again, "latestFrame");
+        ASSERT_EQ(shown.size(), size_t(width) * height * 4);
+        EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](uint8_t byte) { return byte > 40; }), width * height)
+            << "nothing drawn on the " << width << " x " << height << " surface";
+        env_->DeleteGlobalRef(again);
+    }
+    // Touches land in the new surface's pixels.
+    tap(kPlay);
+    ASSERT_TRUE(waitForCall("requestNewInterstitial"));
+    env_->DeleteGlobalRef(first);
+}
+
+TEST_F(PhoneHost, PauseAndStopCalledFromInsideAHostMethodReturn) {
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+    pauseWhenCalled("showExitDialogue");
+    back();
+    ASSERT_TRUE(waitForCall("showExitDialogue"));
+    jobject shown = surface();
+    const int atPause = postedFrames(shown);
+    std::this_thread::sleep_for(kSeveralFrames);
+    EXPECT_LE(postedFrames(shown), atPause + 1) << "frames went on after the pause";
+
+    // Every later call is answered: the game resumes and hears the back key again.
+    resume();
+    ASSERT_TRUE(waitForFrames(shown, atPause + 5));
+    stopWhenCalled("showExitDialogue");
+    back();
+    ASSERT_TRUE(waitUntil([](const Calls& calls) { return countOf(calls, "showExitDialogue") == 2; }, "a second back"));
+    std::this_thread::sleep_for(kSeveralFrames);
+    const int atStop = postedFrames(shown);
+    std::this_thread::sleep_for(kSeveralFrames);
+    EXPECT_EQ(postedFrames(shown), atStop) << "frames went on after the stop";
+    env_->DeleteGlobalRef(shown);
+
+    // The stopped game makes way for a new one.
+    log_->reset();
+    create();
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+}
+
+// The first frame on a surface of the design's own size is the headless binary's first.
+class PhoneHostAtDesignSize : public PhoneHost {
+protected:
+    PhoneHostAtDesignSize() {
+        viewWidth_ = 960;
+        viewHeight_ = 640;
+    }
+};
+
+TEST_F(PhoneHostAtDesignSize, TheMainMenusFirstFrameIsTheHeadlessScreenshot) {
+    jobject shown = surface();
+    ASSERT_TRUE(waitForFrames(shown, 1));
+    const Pixels phone = frame(shown, "firstFrame");
+    env_->DeleteGlobalRef(shown);
+    const Pixels headless = headlessScreenshot("phone-first-frame", "frames 1\n");
+    ASSERT_FALSE(headless.empty()) << "the headless binary made no screenshot";
+    EXPECT_LE(differingShare(phone, headless, 960, 640, 48), 0.002);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
-#include "engine/platform/sdl/FrameClock.h"
+#include "engine/platform/FrameClock.h"
 #include "support/HeadlessFixture.h"
 
 #include <cmath>

@@ -1,8 +1,6 @@
 #include "app/host/web/BrowserPlatform.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Director.h"
-#include "scenes/SceneRegistry.h"
 
 #include <emscripten.h>
 
@@ -25,13 +23,6 @@ bool BrowserPlatform::openURL(const std::string& url) {
         return false;
     }
     return true;
-}
-
-void BrowserPlatform::requestQuit() {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Scene* running = director->getRunningScene();
-    if (running && running->getChildByName(kMenuScene)) return;
-    director->replaceScene(createSceneByName(kMenuScene));
 }
 
 }  // namespace web

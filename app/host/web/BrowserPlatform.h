@@ -1,20 +1,24 @@
 // The desktop host's platform in a browser page: a link opens in a new tab (the host
-// asks the parental gate first), and leaving the game returns to the main menu, since a
-// page cannot close the tab it was opened in.
+// asks the parental gate first), and leaving the game asks the game to go back to its
+// main menu, since a page cannot close the tab it was opened in.
 #pragma once
 
 #include "app/host/desktop/DesktopPlatform.h"
+
+#include <functional>
 
 namespace web {
 
 class BrowserPlatform final : public desktop::DesktopPlatform {
 public:
-    static constexpr const char* kMenuScene = "MainScene";
+    // `backToMenu`: how the game returns to its main menu.
+    explicit BrowserPlatform(std::function<void()> backToMenu) : backToMenu_(std::move(backToMenu)) {}
 
     bool openURL(const std::string& url) override;
-    // The main menu replaces the running scene at the next frame; in the main menu
-    // already, the game stays as it is.
-    void requestQuit() override;
+    void requestQuit() override { backToMenu_(); }
+
+private:
+    std::function<void()> backToMenu_;
 };
 
 }  // namespace web

@@ -8,22 +8,21 @@
 
 namespace engine {
 
-HeadlessRuntime::HeadlessRuntime(Size viewSize) {
+namespace {
+// The director's fresh view, made before the screen that draws it.
+Size resetDirector(Size viewSize) {
     Director* director = Director::getInstance();
     director->reset();
     director->setOpenGLView(std::make_unique<View>("headless", viewSize));
-    const int w = static_cast<int>(viewSize.width), h = static_cast<int>(viewSize.height);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, director->getVisibleSize(), viewSize);
+    return viewSize;
 }
+}  // namespace
+
+HeadlessRuntime::HeadlessRuntime(Size viewSize) : screen_(resetDirector(viewSize), SDL_PIXELFORMAT_ARGB8888) {}
 
 HeadlessRuntime::~HeadlessRuntime() {
     // Scenes hold textures made by this renderer: they go first.
     Director::getInstance()->reset();
-    renderer_.reset();
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 void HeadlessRuntime::runFrames(int count) {
@@ -53,20 +52,16 @@ void HeadlessRuntime::keyReleased(KeyCode key) {
     Director::getInstance()->queueInput({InputEvent::Type::KeyReleased, 0, {}, key});
 }
 
-void HeadlessRuntime::render() {
-    if (!sdlRenderer_) return;
-    Director::getInstance()->drawScene(*renderer_);
-    SDL_RenderPresent(sdlRenderer_);
-}
+void HeadlessRuntime::render() { screen_.draw(); }
 
 bool HeadlessRuntime::screenshot(const std::string& path, std::string* error) {
-    if (!sdlRenderer_) {
+    if (!screen_.isReady()) {
         if (error) *error = "no software renderer: " + std::string(SDL_GetError());
         return false;
     }
     render();
     SDL_ClearError();
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    if (IMG_SavePNG(screen_.surface(), path.c_str()) != 0) {
         if (error) *error = "cannot write \"" + path + "\": " + SDL_GetError();
         return false;
     }

@@ -4,14 +4,10 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/headless/SoftwareScreen.h"
 #include "engine/runtime/EventListener.h"
 
-#include <memory>
 #include <string>
-
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -23,7 +19,7 @@ public:
     HeadlessRuntime(const HeadlessRuntime&) = delete;
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer& renderer() { return screen_.renderer(); }
 
     // One frame of the virtual clock; `count` frames.
     void runFrames(int count = 1);
@@ -40,7 +36,7 @@ public:
     bool screenshot(const std::string& path, std::string* error = nullptr);
     // Draws the current state into the off-screen surface.
     void render();
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const { return screen_.surface(); }
 
     // The scene graph of the running scene, one "node" line per node (see Dump.h).
     std::string dump() const;
@@ -48,9 +44,7 @@ public:
 private:
     void queueTouch(int type, Vec2 design, int id);
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    SoftwareScreen screen_;
 };
 
 }  // namespace engine

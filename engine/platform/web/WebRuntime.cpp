@@ -1,50 +1,38 @@
 #include "engine/platform/web/WebRuntime.h"
 
-#include "engine/platform/sdl/KeyMapping.h"
 #include "engine/platform/web/BrowserPage.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <utility>
 
 namespace engine {
 
-WebRuntime::WebRuntime(WebClock clock) : clock_(clock) {
-    // Each physical action arrives once: no mouse events made from fingers, no finger
-    // events made from the mouse.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
-        return;
-    }
-    ready_ = true;
-    Director::getInstance()->reset();
-    View::setFactory([this](const std::string& name) { return makeView(name); });
-    browser::installAudioUnlock();
+WebRuntime::WebRuntime(WebClock clock)
+    : clock_(clock),
+      screen_({.windowSize = kDefaultCanvasSize,
+               .lifecycle = LifecycleSource::Visibility,
+               .onWindowMade = nullptr,
+               .toggleFullscreen = browser::toggleFullscreen,
+               .onLifecycle = [](Lifecycle change, const std::vector<InputEvent>& held) { changeLifecycle(change, held); }}) {
+    if (screen_.isReady()) browser::installAudioUnlock();
 }
 
 WebRuntime::~WebRuntime() {
-    if (!ready_) return;
-    emscripten_cancel_main_loop();
-    View::setFactory(nullptr);
-    Director::getInstance()->reset();
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (screen_.isReady()) emscripten_cancel_main_loop();
 }
 
-std::unique_ptr<View> WebRuntime::makeView(const std::string& name) {
-    window_ = SdlWindow::create(name, kDefaultCanvasSize, View::getGLContextAttrs());
-    if (!window_) return nullptr;
-    return std::make_unique<View>(name, window_->pointSize());
+double WebRuntime::now() { return browser::nowSeconds(); }
+
+bool WebRuntime::takeEvents(bool) {
+    screen_.pollEvents();
+    return true;
 }
 
-Size WebRuntime::frameSize() const {
-    const View* view = Director::getInstance()->getOpenGLView();
-    return view ? view->getFrameSize() : kDefaultCanvasSize;
+void WebRuntime::present() {
+    screen_.draw();
+    if (onFirstFrame_) std::exchange(onFirstFrame_, nullptr)();
 }
 
 void WebRuntime::start() {
@@ -58,92 +46,27 @@ void WebRuntime::browserFrame(void* runtime) { static_cast<WebRuntime*>(runtime)
 void WebRuntime::runBrowserFrame() {
     if (clock_ == WebClock::Stepped) {
         // Input waits for the next step; a resized canvas is drawn again meanwhile.
-        if (needsRedraw_ && window_) draw();
+        if (canPresent() && needsRedraw()) present();
         return;
     }
-    const double now = browser::nowSeconds();
+    const double begin = now();
     Director* director = Director::getInstance();
-    const bool animating = window_ && director->isAnimating();
-    if (animating && now - lastFrameBegin_ < director->getAnimationInterval() * kMinFrameFraction) return;
-    lastFrameBegin_ = now;
-    pollEvents();
-    if (!window_ || !director->isAnimating()) {
-        // Input still reaches the director, which runs no tick while stopped.
-        director->mainLoop(0);
-        if (window_ && needsRedraw_) draw();
-        frameClock_.restart();
-        return;
-    }
-    runFrame(frameClock_.beginFrame(now));
-    ++playedFrames_;
+    const bool animating = canPresent() && director->isAnimating();
+    if (animating && begin - lastFrameBegin_ < director->getAnimationInterval() * kMinFrameFraction) return;
+    lastFrameBegin_ = begin;
+    if (loop_.runPacedFrame(*this)) ++playedFrames_;
 }
 
 void WebRuntime::stepFrames(int count) {
     if (clock_ != WebClock::Stepped) return;
     Director* director = Director::getInstance();
     for (int i = 0; i < count; ++i) {
-        pollEvents();
+        screen_.pollEvents();
         const bool animating = director->isAnimating();
-        runFrame(animating ? director->getAnimationInterval() : 0);
+        director->mainLoop(animating ? director->getAnimationInterval() : 0);
+        if (canPresent()) present();
         if (animating) ++playedFrames_;
     }
-}
-
-void WebRuntime::runFrame(float dt) {
-    Director::getInstance()->mainLoop(dt);
-    if (window_) draw();
-}
-
-void WebRuntime::pollEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
-}
-
-void WebRuntime::handleEvent(const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT) {
-        handleWindowEvent(event.window);
-        return;
-    }
-    if (isFullscreenKey(event)) {
-        if (event.type == SDL_KEYDOWN && !event.key.repeat) browser::toggleFullscreen();
-        return;
-    }
-    if (auto input = input_.translate(event, frameSize())) Director::getInstance()->queueInput(*input);
-}
-
-void WebRuntime::handleWindowEvent(const SDL_WindowEvent& event) {
-    if (!window_ || event.windowID != window_->id()) return;
-    switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
-        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
-        case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
-        default: break;
-    }
-}
-
-void WebRuntime::enterBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    // A finger or button still down when the tab is left will not come up here.
-    for (const InputEvent& cancel : input_.cancelAll()) Director::getInstance()->queueInput(cancel);
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void WebRuntime::enterForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
-}
-
-void WebRuntime::resize() {
-    window_->fitDirectorView();
-    needsRedraw_ = true;
-}
-
-void WebRuntime::draw() {
-    window_->drawDirectorScene();
-    needsRedraw_ = false;
-    if (onFirstFrame_) std::exchange(onFirstFrame_, nullptr)();
 }
 
 }  // namespace engine

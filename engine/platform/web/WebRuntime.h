@@ -1,6 +1,6 @@
-// The game in a browser page: SDL's video and events on the page's canvas, the window the
-// view factory makes, and a frame loop that runs one frame per animation frame of the
-// browser and hands control back to it in between (emscripten_set_main_loop).
+// The game in a browser page: the shared SDL screen (SdlScreen) on the page's canvas, and
+// a frame loop that runs one frame per animation frame of the browser and hands control
+// back to it in between (emscripten_set_main_loop).
 //
 // The canvas is sized by the page (it fills the window); the view's frame follows it, so
 // the design space stays stretched over the whole canvas after any resize or a change to
@@ -10,41 +10,37 @@
 // foreground. Browsers start audio only after a gesture: the first touch or key resumes
 // the page's audio. F11 switches the page to full screen and back.
 //
-// The browser clock runs a frame at each animation frame that comes at least
+// The browser clock runs a frame (FrameLoop) at each animation frame that comes at least
 // kMinFrameFraction of the animation interval after the last one (so a 120 Hz screen
 // still plays 60 frames a second) and advances it by the time measured. The stepped
 // clock runs no frame by itself: stepFrames(n) runs n frames of exactly one interval
 // each, delivering the input that arrived before the first, as a headless replay does.
 #pragma once
 
-#include "engine/platform/sdl/FrameClock.h"
-#include "engine/platform/sdl/InputTranslator.h"
-#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlScreen.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
 
 enum class WebClock { Browser, Stepped };
 
-class WebRuntime {
+class WebRuntime final : public Platform {
 public:
     static constexpr Size kDefaultCanvasSize{960, 640};
     static constexpr double kMinFrameFraction = 0.75;
 
     // Starts SDL's video and events, resets the director and installs the view factory.
     explicit WebRuntime(WebClock clock);
-    ~WebRuntime();
-    WebRuntime(const WebRuntime&) = delete;
-    WebRuntime& operator=(const WebRuntime&) = delete;
+    ~WebRuntime() override;
 
-    bool isReady() const { return ready_; }
-    const std::string& error() const { return error_; }
-    SdlWindow* window() const { return window_.get(); }
+    bool isReady() const { return screen_.isReady(); }
+    const std::string& error() const { return screen_.error(); }
+    SdlWindow* window() const { return screen_.window(); }
     WebClock clock() const { return clock_; }
 
     // Called once after the first frame is on the canvas (the page hides its progress).
@@ -57,30 +53,23 @@ public:
     // The frames played so far: ticked and drawn (not those while the game is stopped).
     uint64_t playedFrames() const { return playedFrames_; }
 
+    double now() override;
+    bool takeEvents(bool idle) override;
+    bool canPresent() const override { return window() != nullptr; }
+    bool needsRedraw() const override { return screen_.needsRedraw(); }
+    void present() override;
+    // The browser paces the frames: nothing waits.
+    void waitFor(double) override {}
+
 private:
-    std::unique_ptr<View> makeView(const std::string& name);
     static void browserFrame(void* runtime);
     void runBrowserFrame();
-    void runFrame(float dt);
-    void pollEvents();
-    void handleEvent(const SDL_Event& event);
-    void handleWindowEvent(const SDL_WindowEvent& event);
-    void enterBackground();
-    void enterForeground();
-    void resize();
-    void draw();
-    Size frameSize() const;
 
     WebClock clock_;
-    bool ready_ = false;
-    bool needsRedraw_ = false;
-    bool inBackground_ = false;
     double lastFrameBegin_ = 0;
     uint64_t playedFrames_ = 0;
-    std::string error_;
-    std::unique_ptr<SdlWindow> window_;
-    FrameClock frameClock_{true};
-    InputTranslator input_;
+    SdlScreen screen_;
+    FrameLoop loop_{true};
     std::function<void()> onFirstFrame_;
 };
 

@@ -3,7 +3,9 @@ package org.tidyhouse.app;
 /**
  * The game's native library as the host activity sees it. Loading the library registers
  * these methods. Call init() once on the activity's own thread, then start() the game on
- * its thread; touches, the back key and the lifecycle may come from any thread.
+ * its thread and hand it the surface to draw on. Every other call may come from any
+ * thread, the game's own included (from inside a host method the game called).
+ * See docs/android.md.
  */
 public final class NativeGame {
     private NativeGame() {}
@@ -20,12 +22,19 @@ public final class NativeGame {
     /** The back key, pressed and released. */
     public static native void backKey();
 
-    /** Returns once the game has stopped its frames. */
+    /** Returns once the game has stopped its frames (on the game's thread: before its next frame). */
     public static native void pause();
 
-    /** Returns once the game has started its frames again. */
+    /** Returns once the game has started its frames again (on the game's thread: before its next frame). */
     public static native void resume();
 
-    /** Ends the game's thread and waits for it. */
+    /** Ends the game's thread and waits for it (on the game's thread: it ends after the current frame). */
     public static native void stop();
+
+    /**
+     * The surface to draw on after start(): an android.view.Surface (from surfaceCreated and
+     * again from surfaceChanged), or null from surfaceDestroyed. Returns once the game no
+     * longer draws on the surface it had. Without a surface the game neither ticks nor draws.
+     */
+    public static native void setSurface(Object surface);
 }

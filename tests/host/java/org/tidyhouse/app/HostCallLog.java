@@ -1,7 +1,9 @@
 package org.tidyhouse.app;
 
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 
 /**
  * What the test hosts were called with, and how they answer; read and set by the native
@@ -12,16 +14,31 @@ public final class HostCallLog {
     private static boolean interstitialClosed = false;
     private static String failingMethod = "";
     private static boolean failUndescribably = false;
+    private static final Map<String, Runnable> reactions = new HashMap<>();
 
     private HostCallLog() {}
 
-    /** Records "NAME" or "NAME ARGUMENT"; throws when NAME is the method set to fail. */
-    static synchronized void record(String name, String argument) {
-        calls.add(argument == null ? name : name + " " + argument);
-        if (!name.equals(failingMethod)) {
+    /**
+     * Records "NAME" or "NAME ARGUMENT", then runs the reaction to NAME (outside the log's
+     * lock); throws when NAME is the method set to fail.
+     */
+    static void record(String name, String argument) {
+        Runnable reaction;
+        boolean fail;
+        boolean undescribable;
+        synchronized (HostCallLog.class) {
+            calls.add(argument == null ? name : name + " " + argument);
+            reaction = reactions.get(name);
+            fail = name.equals(failingMethod);
+            undescribable = failUndescribably;
+        }
+        if (reaction != null) {
+            reaction.run();
+        }
+        if (!fail) {
             return;
         }
-        if (failUndescribably) {
+        if (undescribable) {
             throw new UndescribableException();
         }
         throw new IllegalStateException(name + " failed on purpose");
@@ -49,8 +66,14 @@ public final class HostCallLog {
         failUndescribably = undescribable;
     }
 
+    /** Runs `reaction` on the calling thread each time the host method NAME is called. */
+    public static synchronized void reactTo(String name, Runnable reaction) {
+        reactions.put(name, reaction);
+    }
+
     public static synchronized void reset() {
         calls.clear();
+        reactions.clear();
         interstitialClosed = false;
         failingMethod = "";
         failUndescribably = false;

@@ -2,11 +2,13 @@ package org.tidyhouse.app;
 
 /**
  * The part of a phone's host activity that drives the game library: it loads the library,
- * calls the entry point on its own thread, starts the game and passes touches, the back
- * key and its lifecycle on. The game's calls come back to HostActivity.
+ * calls the entry point on its own thread, starts the game, hands over its surface (here a
+ * pixel buffer of the view's size) and passes touches, the back key and its lifecycle on.
+ * The game's calls come back to HostActivity.
  */
 public final class PhoneActivity {
     private static boolean libraryLoaded = false;
+    private static BufferSurface surface = null;
 
     private PhoneActivity() {}
 
@@ -18,6 +20,24 @@ public final class PhoneActivity {
         }
         NativeGame.init();
         NativeGame.start(assetRoot, width, height);
+        onSurfaceCreated(width, height);
+    }
+
+    /** A new surface for the game, as a SurfaceHolder.Callback's surfaceCreated hands one over. */
+    public static synchronized BufferSurface onSurfaceCreated(int width, int height) {
+        surface = new BufferSurface(width, height);
+        NativeGame.setSurface(surface);
+        return surface;
+    }
+
+    /** The surface goes away (surfaceDestroyed): the game stops drawing on it before this returns. */
+    public static synchronized void onSurfaceDestroyed() {
+        NativeGame.setSurface(null);
+        surface = null;
+    }
+
+    public static synchronized BufferSurface surface() {
+        return surface;
     }
 
     /** action: a MotionEvent's masked action (0 down, 1 up, 2 move, 3 cancel). */
@@ -39,5 +59,15 @@ public final class PhoneActivity {
 
     public static void onDestroy() {
         NativeGame.stop();
+    }
+
+    /** From now on the host method `name` pauses the game from inside, on the game's thread. */
+    public static void pauseWhenCalled(String name) {
+        HostCallLog.reactTo(name, NativeGame::pause);
+    }
+
+    /** From now on the host method `name` stops the game from inside, on the game's thread. */
+    public static void stopWhenCalled(String name) {
+        HostCallLog.reactTo(name, NativeGame::stop);
     }
 }

@@ -1,4 +1,4 @@
-// Frame timing of the window runtime: the time each frame advances the game by, and how
+// Frame timing of a platform with a real clock: the time each frame advances the game by, and how
 // long to wait after a frame so that frames keep to the frame interval.
 //
 // dt is the measured time since the previous frame began, clamped to kMaxDelta so that a

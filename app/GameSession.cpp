@@ -1,0 +1,32 @@
+#include "app/GameSession.h"
+
+#include "app/NativeEntry.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+
+using namespace engine;
+
+GameSession::GameSession(Start start) {
+    AudioEngine::instance().setBackend(std::move(start.audio));
+    if (start.host) {
+        setHostBridge(std::move(start.host));
+        ownsHost_ = true;
+    }
+    // A host that draws over the game (dialogues, ads) is the director's overlay.
+    if (auto* overlay = dynamic_cast<Overlay*>(&hostBridge())) Director::getInstance()->addOverlay(overlay, OverlayOrder::Dialogues);
+    if (start.entryPointCalled) {
+        Application* app = Application::getInstance();
+        app->initGLContextAttrs();
+        app->applicationDidFinishLaunching();
+    } else {
+        launchApplication(start.firstScene);
+    }
+    running_ = Director::getInstance()->getRunningScene() != nullptr;
+}
+
+GameSession::~GameSession() {
+    // The scenes, then the host's drawings: both may hold textures of the platform's renderer.
+    Director::getInstance()->reset();
+    if (ownsHost_) setHostBridge(nullptr);
+    AudioEngine::instance().setBackend(nullptr);
+}

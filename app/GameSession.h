@@ -1,0 +1,38 @@
+// The game's run on a platform, started and ended in the one order every platform keeps:
+// the audio backend, then the host (the scenes' bridge, and the director's overlay when it
+// draws over the game), then the director (the application's launch, which runs the first
+// scene). At the end the other way round: the director's scenes and their textures, the
+// host, the audio backend. The platform's runtime (its window, page, surface or virtual
+// clock) is made before the session and goes after it.
+#pragma once
+
+#include "engine/audio/AudioEngine.h"
+#include "host/HostBridge.h"
+
+#include <memory>
+#include <string>
+
+class GameSession {
+public:
+    struct Start {
+        std::unique_ptr<engine::AudioBackend> audio;
+        // Null: the host that the entry point made from the platform's handle stays (a phone).
+        std::unique_ptr<HostBridge> host;
+        // The first scene instead of the main menu (empty: the main menu).
+        std::string firstScene;
+        // The platform side called the entry point itself (a phone): only the launch is left.
+        bool entryPointCalled = false;
+    };
+
+    explicit GameSession(Start start);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The first scene runs; false when it could not be built.
+    bool isRunning() const { return running_; }
+
+private:
+    bool ownsHost_ = false;
+    bool running_ = false;
+};
