@@ -1,5 +1,6 @@
 #include "app/HeadlessMain.h"
 
+#include "app/InputAidSetup.h"
 #include "app/NativeEntry.h"
 #include "host/HostMethod.h"
 #include "host/RecordingHostBridge.h"
@@ -82,6 +83,7 @@ int runHeadless(const CommandLineOptions& options) {
     int status = 0;
     {
         HeadlessRuntime runtime;
+        installInputAid(options.input);
         launchApplication(options.scene);
         if (!Director::getInstance()->getRunningScene()) {
             printError("the first scene could not be built");

@@ -1,5 +1,6 @@
 #include "app/WindowMain.h"
 
+#include "app/InputAidSetup.h"
 #include "app/NativeEntry.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/desktop/SdlDesktopPlatform.h"
@@ -43,6 +44,7 @@ int runWindow(const CommandLineOptions& options) {
         AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
         installDesktopHost(std::make_unique<desktop::SdlDesktopPlatform>(),
                            options.placeholderAds ? AdMode::Placeholder : AdMode::None);
+        installInputAid(options.input);
         if (launch(options, runtime))
             runtime.run();
         else

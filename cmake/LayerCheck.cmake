@@ -14,6 +14,7 @@ set(rules
   "engine/scene=engine/core,engine/render,engine/assets,engine/audio,engine/actions,engine/runtime"
   "engine/actions=engine/core,engine/scene,engine/runtime"
   "engine/runtime=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions"
+  "engine/input=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
   "engine/platform/sdl=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
   "engine/platform/headless=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime"
   "engine/platform/web=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime,engine/platform/sdl"

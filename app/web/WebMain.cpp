@@ -3,10 +3,11 @@
 // asset pack preloaded at /assets.
 //
 // The page's address may carry what the command line would: ?scene=NAME, ?seed=N,
-// ?ads=none|placeholder; ?clock=stepped gives the stepped clock (frames run only through
+// ?ads=none|placeholder, ?input=direct|taps|keys; ?clock=stepped gives the stepped clock (frames run only through
 // tidy_step_frames) and ?trace=1 collects the trace lines in Module.tidyTrace. Any other
 // parameter is not the game's and is ignored.
 #include "app/CommandLine.h"
+#include "app/InputAidSetup.h"
 #include "app/NativeEntry.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/web/BrowserPlatform.h"
@@ -61,7 +62,7 @@ PageOptions readPageOptions() {
     PageOptions options;
     std::vector<std::string> args;
     for (const auto& [name, value] : pageParameters()) {
-        if (name == "scene" || name == "seed" || name == "ads") {
+        if (name == "scene" || name == "seed" || name == "ads" || name == "input") {
             args.push_back("--" + name);
             args.push_back(value);
         } else if (name == "clock") {
@@ -128,6 +129,7 @@ int main() {
     }
     AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
     installDesktopHost(std::make_unique<web::BrowserPlatform>(), options.game.placeholderAds ? AdMode::Placeholder : AdMode::None);
+    installInputAid(options.game.input);
     if (!launch(options, *pageRuntime)) return 1;
     pageRuntime->onFirstFrame(notifyFirstFrame);
     pageRuntime->start();
