@@ -21,15 +21,17 @@ Rect boxOf(const DrawItem& item) {
 
 }  // namespace
 
-Sprite* topmostSpriteAt(Node* root, Vec2 designPoint) {
-    if (!root) return nullptr;
+std::vector<DrawnSprite> spritesAt(Node* root, Vec2 designPoint) {
+    std::vector<DrawnSprite> found;
+    if (!root) return found;
     const std::vector<DrawItem> items = drawnItems(root);
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        auto* sprite = dynamic_cast<Sprite*>(item->node);
+        const auto* sprite = dynamic_cast<const Sprite*>(item->node);
         if (!sprite || item->opacity == 0) continue;
-        if (boxOf(*item).containsPoint(designPoint)) return sprite;
+        const Rect box = boxOf(*item);
+        if (box.containsPoint(designPoint)) found.push_back({sprite, box});
     }
-    return nullptr;
+    return found;
 }
 
 std::optional<Rect> drawnBox(Node* root, const Node* node) {

@@ -1,6 +1,5 @@
 #include "engine/input/TapsOnlyAid.h"
 
-#include "engine/input/SpriteHitTest.h"
 #include "engine/scene/Sprite.h"
 
 #include <cmath>
@@ -92,6 +91,8 @@ void TapsOnlyAid::forgetPlan() {
     carried_ = nullptr;
     carry_ = Carry::No;
     awaitingFollow_ = false;
+    watchedSteps_ = 0;
+    underStep_.clear();
     request_.reset();
 }
 
@@ -167,8 +168,7 @@ void TapsOnlyAid::becomeHeld() {
     if (!finger_.isDown()) return;
     forgetPlan();
     held_ = true;
-    carried_ = topmostSpriteAt(runningScene(), finger_.position());
-    carry_ = carried_ ? Carry::Unknown : Carry::No;
+    carry_ = Carry::Unknown;
 }
 
 void TapsOnlyAid::letGo() {
@@ -189,6 +189,7 @@ void TapsOnlyAid::finishGlide() {
 }
 
 bool TapsOnlyAid::thingHasLeft() const {
+    if (carry_ != Carry::Yes) return carry_ == Carry::No;
     const std::optional<Rect> box = drawnBox(runningScene(), carried_);
     return !box || !box->containsPoint(finger_.position());
 }
@@ -213,31 +214,53 @@ void TapsOnlyAid::stepFinger() {
     rubbed_ = true;
 }
 
-// Moves the finger; the first move of a finger not known to carry anything is watched.
+// Moves the finger; the first moves of a held finger are watched.
 void TapsOnlyAid::moveCarrying(Vec2 to) {
     const Vec2 from = finger_.position();
     if (to == from) return;
-    if (carry_ == Carry::Unknown && !awaitingFollow_) {
-        awaitingFollow_ = true;
-        boxBeforeStep_ = drawnBox(runningScene(), carried_);
-        step_ = to - from;
-    }
+    if (carry_ == Carry::Unknown && !awaitingFollow_) watchStep(to - from);
     finger_.moveTo(to);
 }
 
-// Once the scene has taken a watched step: a thing that followed is carried; otherwise
+// Notes where the sprites under the finger are drawn before this step: those under its
+// first step, while they are still drawn.
+void TapsOnlyAid::watchStep(Vec2 step) {
+    awaitingFollow_ = true;
+    step_ = step;
+    if (watchedSteps_++ == 0) {
+        underStep_ = spritesAt(runningScene(), finger_.position());
+        return;
+    }
+    std::erase_if(underStep_, [](DrawnSprite& candidate) {
+        const std::optional<Rect> box = drawnBox(runningScene(), candidate.sprite);
+        if (box) candidate.box = *box;
+        return !box;
+    });
+}
+
+// The topmost of the sprites under a watched step that moved along with it, if any.
+const Node* TapsOnlyAid::followerOfStep() const {
+    for (const DrawnSprite& before : underStep_) {
+        const std::optional<Rect> box = drawnBox(runningScene(), before.sprite);
+        if (box && dot(centreOf(*box) - centreOf(before.box), step_) >= kFollowShare * dot(step_, step_))
+            return before.sprite;
+    }
+    return nullptr;
+}
+
+// Once the scene has taken a watched step: a sprite that followed is carried; otherwise
 // the finger carried nothing, and the gesture that moved it is made afresh.
 void TapsOnlyAid::checkFollowed() {
     if (!awaitingFollow_) return;
     awaitingFollow_ = false;
-    const std::optional<Rect> box = drawnBox(runningScene(), carried_);
-    const bool followed = box && boxBeforeStep_ &&
-                          dot(centreOf(*box) - centreOf(*boxBeforeStep_), step_) >= kFollowShare * dot(step_, step_);
-    if (followed) {
+    carried_ = followerOfStep();
+    if (carried_) {
         carry_ = Carry::Yes;
+        underStep_.clear();
         request_.reset();
         return;
     }
+    if (watchedSteps_ < kWatchedSteps) return;
     const std::optional<Request> request = request_;
     letGo();
     if (!request) return;

@@ -13,11 +13,12 @@
 //    tap or a press, and the back key (which then goes no further) cancels it.
 //
 // Three sequences that a child makes naturally would go wrong with these rules alone,
-// and three more rules, which know no room, mend them. The finger carries what the
-// topmost visible sprite under it was when it became held:
-// - A held finger that carries nothing (a press on a button, which does not follow the
-//   finger) is let go at its first step of a glide or a rub, and the tap or press that
-//   asked for the move is then made as if no finger had been held.
+// and three more rules, which know no room, mend them. What a held finger carries shows
+// at its first steps: the sprite under it that followed one (a room may first snap the
+// thing's centre onto the finger, and only then move it along).
+// - A held finger that carries nothing (a press on a button: no sprite under it follows)
+//   is let go after its first kWatchedSteps steps of a glide or a rub, and the tap or press
+//   that asked for the move is then made as if no finger had been held.
 // - A held finger whose thing has left it (the room sent the tool home, hid or removed
 //   it) is let go first, and the tap or press is again made as if none had been held.
 // - A finger that has rubbed holds a tool: a tap far from it lets it go where it is and
@@ -25,10 +26,12 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/input/SpriteHitTest.h"
 #include "engine/input/VirtualFinger.h"
 #include "engine/runtime/Director.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +43,7 @@ public:
     static constexpr float kRubRadius = 10;
     static constexpr int kRubStepsPerCircle = 8;
     static constexpr double kIdleSeconds = 5;
+    static constexpr int kWatchedSteps = 2;
 
     explicit TapsOnlyAid(VirtualFinger& finger) : finger_(finger) {}
 
@@ -89,7 +93,9 @@ private:
     bool thingHasLeft() const;
     void stepFinger();
     void moveCarrying(Vec2 to);
+    void watchStep(Vec2 step);
     void checkFollowed();
+    const Node* followerOfStep() const;
 
     VirtualFinger& finger_;
     std::optional<Gesture> gesture_;
@@ -104,9 +110,10 @@ private:
 
     const Node* carried_ = nullptr;  // compared only (see drawnBox)
     Carry carry_ = Carry::No;
-    // A step of a finger not yet known to carry anything: whether its thing followed.
+    // The first steps of a held finger: the sprites under it before each, to see which followed.
     bool awaitingFollow_ = false;
-    std::optional<Rect> boxBeforeStep_;
+    int watchedSteps_ = 0;
+    std::vector<DrawnSprite> underStep_;
     Vec2 step_;
     std::optional<Request> request_;
 };
