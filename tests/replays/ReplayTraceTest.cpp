@@ -91,5 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Files, Replay,
                                            ReplayCase{"kitchen_taps", "kitchenScene", "taps"},
                                            ReplayCase{"laundry_taps", "laundaryScene", "taps"},
                                            ReplayCase{"tvlounge_taps", "TvLoungeScene", "taps"},
-                                           ReplayCase{"washroom_taps", "washRoomScene", "taps"}),
+                                           ReplayCase{"washroom_taps", "washRoomScene", "taps"},
+                                           ReplayCase{"laundry_keys", "laundaryScene", "keys"}),
                          [](const auto& info) { return std::string(info.param.name); });
