@@ -18,10 +18,10 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]\n"
-           "                 [--input direct|taps|keys]\n"
-           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]\n"
-           "                 [--input direct|taps|keys]\n";
+    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder] "
+           "[--input direct|taps|keys]\n"
+           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace] "
+           "[--input direct|taps|keys]\n";
 }
 
 std::string sceneNamesLine() {
