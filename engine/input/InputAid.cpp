@@ -14,7 +14,7 @@ constexpr Color4B kRingGlow{255, 214, 90, 110};
 constexpr float kRingRadius = 24;
 constexpr float kPulse = 4;             // points the ring grows and shrinks by
 constexpr double kPulseSeconds = 1.2;   // one breath of the ring
-constexpr float kPointerRadius = 14;
+constexpr float kPointerRadius = 18;
 
 bool isTouch(const InputEvent& event) {
     return event.type != InputEvent::Type::KeyPressed && event.type != InputEvent::Type::KeyReleased;
@@ -75,7 +75,7 @@ void InputAid::drawHeldRing(Renderer& renderer) const {
 void InputAid::drawKeyPointer(Renderer& renderer) const {
     const Vec2 centre = keys_.position();
     if (finger_.isDown()) drawRing(renderer, centre, 0, kPointerRadius, kRingGlow);
-    drawOutlinedRing(renderer, centre, kPointerRadius, 4);
+    drawOutlinedRing(renderer, centre, kPointerRadius, 5);
     drawRing(renderer, centre, 0, 3, kOutline);
 }
 

@@ -26,7 +26,12 @@ Node* runningScene() { return Director::getInstance()->getRunningScene(); }
 void TapsOnlyAid::handleTouch(const InputEvent& event, Vec2 design) {
     using Type = InputEvent::Type;
     if (event.type == Type::TouchBegan) {
-        if (gesture_) return;  // one real finger at a time
+        if (gesture_ && gesture_->touchId != event.touchId) return;  // one real finger at a time
+        if (gesture_) {
+            // The same finger again: its end was lost, and what it was doing with it.
+            finger_.cancel();
+            reset();
+        }
         checkFollowed();
         gesture_ = Gesture{event.touchId, design};
         return;

@@ -286,5 +286,5 @@ TEST_F(InputAidTest, TheHeldFingerAndTheKeyPointerAreDrawnAboveTheGame) {
 
     aid.setMode(InputMode::Keys);
     EXPECT_FALSE(brightAt(onTheRing));
-    EXPECT_TRUE(brightAt(aid.keyPointer() + Vec2(14, 0)));
+    EXPECT_TRUE(brightAt(aid.keyPointer() + Vec2(18, 0)));
 }
