@@ -45,7 +45,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
         {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
         {"--assets", ""},     {"Garden"},
-        {"--ads"},            {"--ads", "real"},  {"--input"},         {"--input", "Taps"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
+        {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
+        {"--input"},          {"--input", "Taps"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(args))) << args[0];

@@ -40,7 +40,8 @@ std::vector<Expectation> readExpectations(const std::string& path) {
 }
 
 BinaryRun runReplay(const std::string& replay, const std::string& scene, const std::string& input) {
-    return runBinary("--headless --seed 1 --trace --scene " + scene + " --input " + input + " --replay '" + replay + "'");
+    return runBinary("--headless --seed 1 --trace --scene " + scene + " --input " + input + " --replay '" + replay +
+                     "'");
 }
 
 bool matches(const Expectation& expected, const std::string& traceLine) {

@@ -2,7 +2,9 @@
 // keyboard pointer, and the teddy then goes into the toy box without a drag.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { animationFrames, canvasPoint, mouseTap, openBrowser, openGame, waitForFirstFrame, waitForTrace } from './support.mjs';
+import {
+  animationFrames, canvasPoint, mouseTap, openBrowser, openGame, waitForFirstFrame, waitForTrace,
+} from './support.mjs';
 
 const teddy = [337.61, 66.22];
 const toyBox = [532.31, 105.35];

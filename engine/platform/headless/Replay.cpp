@@ -130,7 +130,8 @@ private:
         if (words_.size() != 2) return usage(form.c_str());
         auto code = keyCodeByName(words_[1]);
         if (!code)
-            return "unknown key '" + std::string(words_[1]) + "' (back, escape, space, enter, left, right, up, down, a to z)";
+            return "unknown key '" + std::string(words_[1]) +
+                   "' (back, escape, space, enter, left, right, up, down, a to z)";
         ReplayCommand command = commandOf(kind);
         command.key = *code;
         return command;

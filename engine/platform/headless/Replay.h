@@ -28,8 +28,8 @@
 namespace engine {
 
 struct ReplayCommand {
-    enum class Kind { Down, Move, Up, Cancel, Drag, Key, KeyDown, KeyUp, Frames, HostInterstitialClosed, HostMissing, Background,
-                      Foreground, Screenshot, Dump };
+    enum class Kind { Down, Move, Up, Cancel, Drag, Key, KeyDown, KeyUp, Frames, HostInterstitialClosed, HostMissing,
+                      Background, Foreground, Screenshot, Dump };
     Kind kind = Kind::Dump;
     int line = 0;
     Vec2 from, to;           // touches; drag
