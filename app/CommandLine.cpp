@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/input/InputAid.h"
 #include "scenes/SceneRegistry.h"
 
 #include <charconv>
@@ -17,8 +18,10 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]\n"
-           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]\n";
+    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder] "
+           "[--input direct|taps|keys]\n"
+           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace] "
+           "[--input direct|taps|keys]\n";
 }
 
 std::string sceneNamesLine() {
@@ -55,6 +58,12 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
                 return CommandLineError{"--ads takes none or placeholder, not '" + mode + "'"};
             options.placeholderAds = mode == "placeholder";
             windowOnly = arg;
+        } else if (arg == "--input") {
+            std::string name;
+            if (!value(name)) return CommandLineError{"--input needs a value"};
+            auto mode = engine::inputModeByName(name);
+            if (!mode) return CommandLineError{"--input takes direct, taps or keys, not '" + name + "'"};
+            options.input = *mode;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--assets" || arg == "--scene" || arg == "--replay") {

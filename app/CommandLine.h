@@ -1,9 +1,14 @@
 // The command line of tidyhouse:
 //
 //   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]
-//                                                                  play in a window
+//             [--input direct|taps|keys]                           play in a window
 //   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
+//             [--input direct|taps|keys]
+//
+// --input: how the pointer reaches the game (see engine/input/InputAid.h); direct by default.
 #pragma once
+
+#include "engine/runtime/InputMode.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +26,7 @@ struct CommandLineOptions {
     std::string scene;   // empty: the main menu
     std::string replay;  // empty: no replay
     std::optional<uint32_t> seed;
+    engine::InputMode input = engine::InputMode::Direct;
 };
 
 struct CommandLineError {

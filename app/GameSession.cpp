@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/InputAidSetup.h"
 #include "app/NativeEntry.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
@@ -14,6 +15,7 @@ GameSession::GameSession(Start start) {
     }
     // A host that draws over the game (dialogues, ads) is the director's overlay.
     if (auto* overlay = dynamic_cast<Overlay*>(&hostBridge())) Director::getInstance()->addOverlay(overlay, OverlayOrder::Dialogues);
+    installInputAid(start.input);
     if (start.entryPointCalled) {
         Application* app = Application::getInstance();
         app->initGLContextAttrs();

@@ -1,12 +1,13 @@
 // The game's run on a platform, started and ended in the one order every platform keeps:
 // the audio backend, then the host (the scenes' bridge, and the director's overlay when it
-// draws over the game), then the director (the application's launch, which runs the first
+// draws over the game), the input aid, then the director (the application's launch, which runs the first
 // scene). At the end the other way round: the director's scenes and their textures, the
 // host, the audio backend. The platform's runtime (its window, page, surface or virtual
 // clock) is made before the session and goes after it.
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/runtime/InputMode.h"
 #include "host/HostBridge.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ public:
         std::string firstScene;
         // The platform side called the entry point itself (a phone): only the launch is left.
         bool entryPointCalled = false;
+        // How the player's pointer reaches the scenes (the input aid over every scene).
+        engine::InputMode input = engine::InputMode::Direct;
     };
 
     explicit GameSession(Start start);

@@ -79,7 +79,7 @@ int runHeadless(const CommandLineOptions& options) {
     {
         HeadlessRuntime runtime;
         const GameSession session(
-            {.audio = createSilentAudioBackend(), .host = std::move(host), .firstScene = options.scene});
+            {.audio = createSilentAudioBackend(), .host = std::move(host), .firstScene = options.scene, .input = options.input});
         if (!session.isRunning()) {
             printError("the first scene could not be built");
             status = 1;

@@ -19,7 +19,7 @@ bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
                          .host = std::make_unique<DesktopHostBridge>(
                              std::make_unique<desktop::SdlDesktopPlatform>(),
                              options.placeholderAds ? AdMode::Placeholder : AdMode::None),
-                         .firstScene = options.scene});
+                         .firstScene = options.scene, .input = options.input});
     if (!runtime.window()) {
         std::fprintf(stderr, "tidyhouse: the window could not be opened\n");
         return false;

@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(engineBelowPlatform "engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions,engine/runtime")
-set(engineAll "${engineBelowPlatform},engine/platform,engine/platform/sdl,engine/platform/headless,engine/platform/web")
+set(engineAll "${engineBelowPlatform},engine/input,engine/platform,engine/platform/sdl,engine/platform/headless,engine/platform/web")
 set(sceneBase "${engineBelowPlatform},host,scenes/common")
 set(roomFolders "scenes/rooms/bedroom,scenes/rooms/garden,scenes/rooms/kitchen,scenes/rooms/laundry,scenes/rooms/tvlounge,scenes/rooms/washroom")
 set(rules
@@ -19,6 +19,7 @@ set(rules
   "engine/scene=engine/core,engine/render,engine/assets,engine/audio,engine/actions,engine/runtime"
   "engine/actions=engine/core,engine/scene,engine/runtime"
   "engine/runtime=engine/core,engine/render,engine/assets,engine/audio,engine/scene,engine/actions"
+  "engine/input=${engineBelowPlatform}"
   # The frame loop and what a platform gives it; each platform below fills it in.
   "engine/platform=${engineBelowPlatform}"
   "engine/platform/sdl=${engineBelowPlatform},engine/platform"

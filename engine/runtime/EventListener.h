@@ -18,6 +18,7 @@ enum class KeyCode {
     Space,
     Enter,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Left, Right, Up, Down,  // the arrow keys
     Other,
 };
 

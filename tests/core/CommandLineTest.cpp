@@ -33,12 +33,20 @@ TEST(CommandLine, TheWindowShowsNoAdsUnlessPlaceholdersAreAskedFor) {
     EXPECT_TRUE(phoneLike.fullscreen);
 }
 
+TEST(CommandLine, ChoosesTheInputModeForTheWindowAndForHeadlessRuns) {
+    EXPECT_EQ(ok({}).input, engine::InputMode::Direct);
+    EXPECT_EQ(ok({"--input", "direct"}).input, engine::InputMode::Direct);
+    EXPECT_EQ(ok({"--input", "taps"}).input, engine::InputMode::Taps);
+    EXPECT_EQ(ok({"--headless", "--input", "keys"}).input, engine::InputMode::Keys);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
         {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
         {"--assets", ""},     {"Garden"},
         {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
+        {"--input"},          {"--input", "Taps"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(args))) << args[0];

@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Sdl, KeyMapping,
                                            KeyCase{SDLK_a, SDL_SCANCODE_A, KeyCode::A},
                                            KeyCase{SDLK_m, SDL_SCANCODE_M, KeyCode::M},
                                            KeyCase{SDLK_z, SDL_SCANCODE_Z, KeyCode::Z},
+                                           KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, KeyCode::Left},
+                                           KeyCase{SDLK_DOWN, SDL_SCANCODE_DOWN, KeyCode::Down},
                                            // A French keyboard: the key in Q's place types "a".
                                            KeyCase{SDLK_a, SDL_SCANCODE_Q, KeyCode::A},
                                            KeyCase{SDLK_1, SDL_SCANCODE_1, KeyCode::Other},

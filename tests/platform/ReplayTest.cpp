@@ -41,6 +41,17 @@ TEST(Replay, ParsesEveryCommandWithCommentsBlankLinesAndCrlf) {
     EXPECT_EQ(c[16].kind, K::Dump);
 }
 
+TEST(Replay, HoldsAKeyDownAndNamesTheArrowsAndEnter) {
+    auto c = parseOk("keydown space\nkey left\nkey right\nkey up\nkey down\nkey enter\nkeyup space\n");
+    ASSERT_EQ(c.size(), 7u);
+    using K = ReplayCommand::Kind;
+    EXPECT_EQ(c[0].kind, K::KeyDown);
+    EXPECT_EQ(c[0].key, KeyCode::Space);
+    const KeyCode named[] = {KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Enter};
+    for (size_t i = 0; i < std::size(named); ++i) EXPECT_EQ(c[i + 1].key, named[i]) << i;
+    EXPECT_EQ(c[6].kind, K::KeyUp);
+}
+
 TEST(Replay, CoordinatesUpToTheDesignSpaceBoundAreTaken) {
     auto c = parseOk("down 100000 -100000\ndrag -100000 0 0 100000\n");
     ASSERT_EQ(c.size(), 2u);
@@ -68,6 +79,8 @@ TEST(Replay, BadLinesStopWithTheFileAndLine) {
         {"key", "key NAME"},
         {"key enterprise", "unknown key"},
         {"key A", "unknown key"},
+        {"keydown", "keydown NAME"},
+        {"keyup leftish", "unknown key"},
         {"wait", "wait SECONDS"},
         {"wait -1", "SECONDS"},
         {"wait -0.001", "SECONDS"},

@@ -73,6 +73,10 @@ inline std::string keyName(engine::KeyCode key) {
         case KeyCode::Back: return "Back";
         case KeyCode::Space: return "Space";
         case KeyCode::Enter: return "Enter";
+        case KeyCode::Left: return "Left";
+        case KeyCode::Right: return "Right";
+        case KeyCode::Up: return "Up";
+        case KeyCode::Down: return "Down";
         default: return "Other";
     }
 }

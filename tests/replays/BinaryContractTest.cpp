@@ -72,13 +72,16 @@ TEST(Binary, HelpListsEverySceneTheCommandLineStartsAndAnUnknownSceneIsToldThem)
 }
 
 TEST(Binary, EveryInputCommandRunsExactlyOneFrame) {
-    const BinaryRun r = runReplay("frames 10\ndown 5 5\nmove 6 6\nup 6 6\ndrag 10 10 20 20 4\nkey a\nwait 0.5\ndump\n");
+    const BinaryRun r =
+        runReplay("frames 10\ndown 5 5\nmove 6 6\nup 6 6\ndrag 10 10 20 20 4\nkey a\nkeydown b\nkeyup b\nwait 0.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    // 10 + down + move + up (the up logs) + drag (down, 4 moves, up) + key (logs) + 30 frames.
+    // 10 + down + move + up (the up logs) + drag (down, 4 moves, up) + key (logs) + keydown + keyup (logs)
+    // + 30 frames.
     EXPECT_EQ(linesWith(r, " log X: ").front().substr(0, 3), "13 ");
     EXPECT_EQ(linesWith(r, " log X: ").back().substr(0, 3), "19 ");
-    EXPECT_EQ(linesWith(r, "log You pressed back button"), std::vector<std::string>{"20 log You pressed back button"});
-    EXPECT_EQ(linesWith(r, " node playButton ").front().substr(0, 3), "50 ");
+    EXPECT_EQ(linesWith(r, "log You pressed back button"),
+              (std::vector<std::string>{"20 log You pressed back button", "22 log You pressed back button"}));
+    EXPECT_EQ(linesWith(r, " node playButton ").front().substr(0, 3), "52 ");
 }
 
 TEST(Binary, DumpLinesFollowTheirFormat) {

@@ -1,5 +1,5 @@
 // End-to-end replays through the game binary: each NAME.replay here runs headless with
-// the trace on, from its first scene, and NAME.expect lists trace lines that must appear
+// the trace on, from its first scene and in its input mode, and NAME.expect lists trace lines that must appear
 // in that order. An expect line is "FRAME EVENT" (FRAME a number, or * for any frame);
 // "FRAME ~ PATTERN" matches the event against a regular expression. A traced error fails
 // the run.
@@ -39,8 +39,9 @@ std::vector<Expectation> readExpectations(const std::string& path) {
     return expectations;
 }
 
-BinaryRun runReplay(const std::string& replay, const std::string& scene) {
-    return runBinary("--headless --seed 1 --trace --scene " + scene + " --replay '" + replay + "'");
+BinaryRun runReplay(const std::string& replay, const std::string& scene, const std::string& input) {
+    return runBinary("--headless --seed 1 --trace --scene " + scene + " --input " + input + " --replay '" + replay +
+                     "'");
 }
 
 bool matches(const Expectation& expected, const std::string& traceLine) {
@@ -54,6 +55,7 @@ bool matches(const Expectation& expected, const std::string& traceLine) {
 struct ReplayCase {
     const char* name;
     const char* scene;  // the scene the run starts in
+    const char* input = "direct";
 };
 
 }  // namespace
@@ -64,7 +66,7 @@ TEST_P(Replay, TraceShowsTheExpectedLinesInOrder) {
     const std::string base = std::string(TIDY_REPLAY_DIR) + "/" + GetParam().name;
     const std::vector<Expectation> expectations = readExpectations(base + ".expect");
     ASSERT_FALSE(expectations.empty()) << base << ".expect";
-    const BinaryRun run = runReplay(base + ".replay", GetParam().scene);
+    const BinaryRun run = runReplay(base + ".replay", GetParam().scene, GetParam().input);
     ASSERT_EQ(run.status, 0) << "tidyhouse failed on " << base << ".replay";
     for (const std::string& line : run.out) EXPECT_EQ(line.find(" error "), std::string::npos) << line;
 
@@ -84,5 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Files, Replay,
                                            ReplayCase{"kitchen", "kitchenScene"},
                                            ReplayCase{"laundry", "laundaryScene"},
                                            ReplayCase{"tvlounge", "TvLoungeScene"},
-                                           ReplayCase{"washroom", "washRoomScene"}),
+                                           ReplayCase{"washroom", "washRoomScene"},
+                                           ReplayCase{"bedroom_taps", "BedRoomScene", "taps"},
+                                           ReplayCase{"garden_taps", "Garden", "taps"},
+                                           ReplayCase{"kitchen_taps", "kitchenScene", "taps"},
+                                           ReplayCase{"laundry_taps", "laundaryScene", "taps"},
+                                           ReplayCase{"tvlounge_taps", "TvLoungeScene", "taps"},
+                                           ReplayCase{"washroom_taps", "washRoomScene", "taps"},
+                                           ReplayCase{"laundry_keys", "laundaryScene", "keys"}),
                          [](const auto& info) { return std::string(info.param.name); });

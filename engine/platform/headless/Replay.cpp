@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -60,7 +61,9 @@ public:
         if (verb == "up") return touch(ReplayCommand::Kind::Up);
         if (verb == "cancel") return touch(ReplayCommand::Kind::Cancel);
         if (verb == "drag") return drag();
-        if (verb == "key") return key();
+        if (verb == "key") return key(ReplayCommand::Kind::Key);
+        if (verb == "keydown") return key(ReplayCommand::Kind::KeyDown);
+        if (verb == "keyup") return key(ReplayCommand::Kind::KeyUp);
         if (verb == "wait") return wait();
         if (verb == "frames") return frames();
         if (verb == "host") return host();
@@ -122,11 +125,14 @@ private:
         return command;
     }
 
-    Result key() const {
-        if (words_.size() != 2) return usage("key NAME");
+    Result key(ReplayCommand::Kind kind) const {
+        const std::string form = std::string(words_[0]) + " NAME";
+        if (words_.size() != 2) return usage(form.c_str());
         auto code = keyCodeByName(words_[1]);
-        if (!code) return "unknown key '" + std::string(words_[1]) + "' (back, escape, space, a to z)";
-        ReplayCommand command = commandOf(ReplayCommand::Kind::Key);
+        if (!code)
+            return "unknown key '" + std::string(words_[1]) +
+                   "' (back, escape, space, enter, left, right, up, down, a to z)";
+        ReplayCommand command = commandOf(kind);
         command.key = *code;
         return command;
     }
@@ -187,7 +193,12 @@ private:
 
 std::optional<KeyCode> keyCodeByName(std::string_view name) {
     if (name == "back" || name == "escape") return KeyCode::Back;
-    if (name == "space") return KeyCode::Space;
+    static constexpr std::pair<std::string_view, KeyCode> kNamedKeys[] = {
+        {"space", KeyCode::Space}, {"enter", KeyCode::Enter}, {"left", KeyCode::Left},
+        {"right", KeyCode::Right}, {"up", KeyCode::Up},       {"down", KeyCode::Down},
+    };
+    for (const auto& [keyName, code] : kNamedKeys)
+        if (name == keyName) return code;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     return std::nullopt;

@@ -3,7 +3,9 @@
 //
 //   down X Y | move X Y | up X Y | cancel X Y     one touch's events
 //   drag X1 Y1 X2 Y2 [STEPS]                     down, STEPS moves (default 10) ending at X2 Y2, up
-//   key NAME                                     press and release (back, escape, space, a…z)
+//   key NAME                                     press and release (back, escape, space, enter,
+//                                                left, right, up, down, a…z)
+//   keydown NAME | keyup NAME                    press or release only, to hold a key down
 //   wait SECONDS | frames N                      let time pass at 60 frames a second (SECONDS
 //                                                rounded to the nearest frame, a half up)
 //   host interstitial-closed true|false          the recording host's answer from now on
@@ -26,8 +28,8 @@
 namespace engine {
 
 struct ReplayCommand {
-    enum class Kind { Down, Move, Up, Cancel, Drag, Key, Frames, HostInterstitialClosed, HostMissing, Background,
-                      Foreground, Screenshot, Dump };
+    enum class Kind { Down, Move, Up, Cancel, Drag, Key, KeyDown, KeyUp, Frames, HostInterstitialClosed, HostMissing,
+                      Background, Foreground, Screenshot, Dump };
     Kind kind = Kind::Dump;
     int line = 0;
     Vec2 from, to;           // touches; drag

@@ -39,6 +39,8 @@ bool ReplayDriver::execute(const ReplayCommand& c, std::string* error) {
             runtime_.keyReleased(c.key);
             runtime_.runFrames(1);
             break;
+        case Kind::KeyDown: runtime_.keyPressed(c.key); runtime_.runFrames(1); break;
+        case Kind::KeyUp: runtime_.keyReleased(c.key); runtime_.runFrames(1); break;
         case Kind::Frames: runtime_.runFrames(c.count); break;
         case Kind::HostInterstitialClosed: call(hooks_.setInterstitialClosed, c.flag); break;
         case Kind::HostMissing: call(hooks_.setHostMethodMissing, c.text); break;

@@ -11,6 +11,8 @@ struct KeyEntry {
 constexpr KeyEntry kNamedKeys[] = {
     {SDLK_ESCAPE, KeyCode::Back},  {SDLK_AC_BACK, KeyCode::Back},  {SDLK_SPACE, KeyCode::Space},
     {SDLK_RETURN, KeyCode::Enter}, {SDLK_RETURN2, KeyCode::Enter}, {SDLK_KP_ENTER, KeyCode::Enter},
+    {SDLK_LEFT, KeyCode::Left},    {SDLK_RIGHT, KeyCode::Right},   {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},
 };
 
 }  // namespace
