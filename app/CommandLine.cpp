@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/Format.h"
+#include "engine/platform/headless/Replay.h"
 #include "scenes/SceneRegistry.h"
 
 #include <charconv>
 
 namespace {
+
+using engine::echoedInput;
 
 std::optional<uint32_t> parseSeed(const std::string& text) {
     uint32_t value = 0;
@@ -31,6 +35,12 @@ std::string sceneNamesLine() {
     return line + "\n";
 }
 
+std::string replayLimitsLine() {
+    return "replays: a regular file of at most " + std::to_string(engine::kMaxReplayFileBytes) +
+           " bytes, running at most " + std::to_string(engine::kMaxReplayTotalFrames) +
+           " frames (one hour of game time at 60 frames a second)\n";
+}
+
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
     std::string windowOnly;  // the last option that only a window can use
@@ -52,7 +62,7 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             std::string mode;
             if (!value(mode)) return CommandLineError{"--ads needs a value"};
             if (mode != "none" && mode != "placeholder")
-                return CommandLineError{"--ads takes none or placeholder, not '" + mode + "'"};
+                return CommandLineError{"--ads takes none or placeholder, not " + echoedInput(mode)};
             options.placeholderAds = mode == "placeholder";
             windowOnly = arg;
         } else if (arg == "--help" || arg == "-h") {
@@ -64,9 +74,10 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             std::string text;
             if (!value(text)) return CommandLineError{"--seed needs a value"};
             options.seed = parseSeed(text);
-            if (!options.seed) return CommandLineError{"--seed takes a whole number from 0 to 4294967295, not '" + text + "'"};
+            if (!options.seed)
+                return CommandLineError{"--seed takes a whole number from 0 to 4294967295, not " + echoedInput(text)};
         } else {
-            return CommandLineError{"unknown argument '" + arg + "'"};
+            return CommandLineError{"unknown argument " + echoedInput(arg)};
         }
     }
     if (!options.headless && (options.trace || !options.replay.empty()))

@@ -33,3 +33,6 @@ const char* commandLineUsage();
 // "scenes: MainScene, LoadingScene, ...": every scene --scene can start, from the scene
 // registry in its order, ending in a newline.
 std::string sceneNamesLine();
+// What --replay takes: a regular file of at most so many bytes that runs at most so many
+// frames; ends in a newline.
+std::string replayLimitsLine();
