@@ -41,6 +41,10 @@ std::string replayLimitsLine() {
            " frames (one hour of game time at 60 frames a second)\n";
 }
 
+AdMode adModeOf(const CommandLineOptions& options) {
+    return options.placeholderAds ? AdMode::Placeholder : AdMode::None;
+}
+
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
     std::string windowOnly;  // the last option that only a window can use

@@ -5,6 +5,8 @@
 //   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
 #pragma once
 
+#include "app/host/DesktopHostBridge.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,10 @@ struct CommandLineError {
 };
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
+
+// The desktop host's ads as the options ask for them; the window and the page both install
+// their host with it.
+AdMode adModeOf(const CommandLineOptions& options);
 
 const char* commandLineUsage();
 // "scenes: MainScene, LoadingScene, ...": every scene --scene can start, from the scene

@@ -41,8 +41,7 @@ int runWindow(const CommandLineOptions& options) {
             return 1;
         }
         AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-        installDesktopHost(std::make_unique<desktop::SdlDesktopPlatform>(),
-                           options.placeholderAds ? AdMode::Placeholder : AdMode::None);
+        installDesktopHost(std::make_unique<desktop::SdlDesktopPlatform>(), adModeOf(options));
         if (launch(options, runtime))
             runtime.run();
         else

@@ -127,7 +127,7 @@ int main() {
         return 1;
     }
     AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
-    installDesktopHost(std::make_unique<web::BrowserPlatform>(), options.game.placeholderAds ? AdMode::Placeholder : AdMode::None);
+    installDesktopHost(std::make_unique<web::BrowserPlatform>(), adModeOf(options.game));
     if (!launch(options, *pageRuntime)) return 1;
     pageRuntime->onFirstFrame(notifyFirstFrame);
     pageRuntime->start();
