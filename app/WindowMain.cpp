@@ -3,6 +3,7 @@
 #include "app/NativeEntry.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/desktop/SdlDesktopPlatform.h"
+#include "app/install/WindowIcon.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/sdl/WindowRuntime.h"
 #include "engine/runtime/Director.h"
@@ -41,6 +42,7 @@ int runWindow(const CommandLineOptions& options) {
             return 1;
         }
         AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
+        runtime.setWindowIcon(std::string(windowIconPng()));
         installDesktopHost(std::make_unique<desktop::SdlDesktopPlatform>(), adModeOf(options));
         if (launch(options, runtime))
             runtime.run();

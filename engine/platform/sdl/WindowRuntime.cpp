@@ -46,9 +46,15 @@ WindowRuntime::~WindowRuntime() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void WindowRuntime::setWindowIcon(std::string pngBytes) {
+    iconPng_ = std::move(pngBytes);
+    if (window_) window_->setIcon(iconPng_);
+}
+
 std::unique_ptr<View> WindowRuntime::makeView(const std::string& name) {
     window_ = SdlWindow::create(name, kDefaultWindowSize, View::getGLContextAttrs());
     if (!window_) return nullptr;
+    if (!iconPng_.empty()) window_->setIcon(iconPng_);
     if (startMode_ == WindowMode::Fullscreen) window_->setFullscreen(true);
     clock_.emplace(window_->hasVsync());
     return std::make_unique<View>(name, window_->pointSize());

@@ -47,6 +47,9 @@ public:
     // Null until the application has asked for its view (or when it could not be made).
     SdlWindow* window() const { return window_.get(); }
 
+    // The PNG picture the window shows as its icon, from when it opens.
+    void setWindowIcon(std::string pngBytes);
+
     // Runs frames until the window is closed or SDL_QUIT arrives.
     void run();
     // One pass of the loop: the pending events, then (while animating) a tick, a draw and
@@ -68,6 +71,7 @@ private:
     bool quit_ = false;
     bool needsRedraw_ = false;
     std::string error_;
+    std::string iconPng_;
     std::unique_ptr<SdlWindow> window_;
     std::optional<FrameClock> clock_;
     InputTranslator input_;
