@@ -41,6 +41,28 @@ configure_file("${PROJECT_SOURCE_DIR}/app/install/tidyhouse.metainfo.xml.in"
                "${install_dir}/${TIDY_APPSTREAM_ID}.metainfo.xml" @ONLY)
 install(FILES "${install_dir}/${TIDY_APPSTREAM_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
+# The screenshots the metadata names, as the game draws them, for publishing at the
+# homepage: cmake --build build --target tidy_screenshots.
+set(screenshot_dir "${install_dir}/screenshots")
+set(screenshots "")
+file(MAKE_DIRECTORY "${screenshot_dir}")
+foreach(shot main-menu:MainScene room-selection:SelectionScene bedroom:BedRoomScene)
+  string(REPLACE ":" ";" shot "${shot}")
+  list(GET shot 0 name)
+  list(GET shot 1 scene)
+  set(replay "${PROJECT_SOURCE_DIR}/packaging/screenshots/${name}.replay")
+  add_custom_command(
+    OUTPUT "${screenshot_dir}/${name}.png"
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy
+            $<TARGET_FILE:tidyhouse> --headless --seed 1 --scene ${scene} --replay "${replay}"
+    WORKING_DIRECTORY "${screenshot_dir}"
+    DEPENDS tidyhouse tidy_assets "${replay}"
+    COMMENT "Taking the screenshot ${name}.png"
+    VERBATIM)
+  list(APPEND screenshots "${screenshot_dir}/${name}.png")
+endforeach()
+add_custom_target(tidy_screenshots DEPENDS ${screenshots})
+
 # The icon: the girl's picture from the pack's sources, cropped to her face in a rounded
 # tile, rendered by the pack's own renderer.
 set(icon_art_source "${PROJECT_SOURCE_DIR}/assets/pictures/Main menu/girl.svg")
