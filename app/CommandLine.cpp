@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/Format.h"
 #include "engine/input/InputAid.h"
+#include "engine/platform/headless/Replay.h"
 #include "scenes/SceneRegistry.h"
 
 #include <charconv>
 
 namespace {
+
+using engine::echoedInput;
 
 std::optional<uint32_t> parseSeed(const std::string& text) {
     uint32_t value = 0;
@@ -34,6 +38,16 @@ std::string sceneNamesLine() {
     return line + "\n";
 }
 
+std::string replayLimitsLine() {
+    return "replays: a regular file of at most " + std::to_string(engine::kMaxReplayFileBytes) +
+           " bytes, running at most " + std::to_string(engine::kMaxReplayTotalFrames) +
+           " frames (one hour of game time at 60 frames a second)\n";
+}
+
+AdMode adModeOf(const CommandLineOptions& options) {
+    return options.placeholderAds ? AdMode::Placeholder : AdMode::None;
+}
+
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
     std::string windowOnly;  // the last option that only a window can use
@@ -55,14 +69,14 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             std::string mode;
             if (!value(mode)) return CommandLineError{"--ads needs a value"};
             if (mode != "none" && mode != "placeholder")
-                return CommandLineError{"--ads takes none or placeholder, not '" + mode + "'"};
+                return CommandLineError{"--ads takes none or placeholder, not " + echoedInput(mode)};
             options.placeholderAds = mode == "placeholder";
             windowOnly = arg;
         } else if (arg == "--input") {
             std::string name;
             if (!value(name)) return CommandLineError{"--input needs a value"};
             auto mode = engine::inputModeByName(name);
-            if (!mode) return CommandLineError{"--input takes direct, taps or keys, not '" + name + "'"};
+            if (!mode) return CommandLineError{"--input takes direct, taps or keys, not " + echoedInput(name)};
             options.input = *mode;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -73,9 +87,10 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             std::string text;
             if (!value(text)) return CommandLineError{"--seed needs a value"};
             options.seed = parseSeed(text);
-            if (!options.seed) return CommandLineError{"--seed takes a whole number from 0 to 4294967295, not '" + text + "'"};
+            if (!options.seed)
+                return CommandLineError{"--seed takes a whole number from 0 to 4294967295, not " + echoedInput(text)};
         } else {
-            return CommandLineError{"unknown argument '" + arg + "'"};
+            return CommandLineError{"unknown argument " + echoedInput(arg)};
         }
     }
     if (!options.headless && (options.trace || !options.replay.empty()))

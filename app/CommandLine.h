@@ -8,6 +8,7 @@
 // --input: how the pointer reaches the game (see engine/input/InputAid.h); direct by default.
 #pragma once
 
+#include "app/host/DesktopHostBridge.h"
 #include "engine/runtime/InputMode.h"
 
 #include <cstdint>
@@ -35,7 +36,14 @@ struct CommandLineError {
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 
+// The desktop host's ads as the options ask for them; the window and the page both install
+// their host with it.
+AdMode adModeOf(const CommandLineOptions& options);
+
 const char* commandLineUsage();
 // "scenes: MainScene, LoadingScene, ...": every scene --scene can start, from the scene
 // registry in its order, ending in a newline.
 std::string sceneNamesLine();
+// What --replay takes: a regular file of at most so many bytes that runs at most so many
+// frames; ends in a newline.
+std::string replayLimitsLine();

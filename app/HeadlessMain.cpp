@@ -11,7 +11,9 @@
 #include "engine/platform/headless/ReplayDriver.h"
 #include "engine/runtime/Application.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace engine;
 
@@ -87,12 +89,17 @@ int runHeadless(const CommandLineOptions& options) {
             runtime.runFrames(1);
         } else {
             std::string error;
+            // A command fails only when its picture cannot be written: the replay asked for
+            // what cannot be done, as with a bad line.
             if (!ReplayDriver(runtime, hooksFor(recording)).run(commands, options.replay, &error)) {
                 printError(error);
-                status = 1;
+                status = 2;
             }
         }
     }
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(std::string("cannot write the trace to standard output: ") + std::strerror(errno));
+        status = 2;
+    }
     return status;
 }

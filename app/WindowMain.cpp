@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/desktop/SdlDesktopPlatform.h"
+#include "app/install/WindowIcon.h"
 #include "engine/platform/sdl/WindowRuntime.h"
 
 #include <SDL.h>
@@ -15,10 +16,11 @@ namespace {
 
 // The game's run in the window; false when there was nothing to play.
 bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
+    runtime.setWindowIcon(std::string(windowIconPng()));
     GameSession session({.audio = createMixerAudioBackend(AudioDevice::Real),
                          .host = std::make_unique<DesktopHostBridge>(
                              std::make_unique<desktop::SdlDesktopPlatform>(),
-                             options.placeholderAds ? AdMode::Placeholder : AdMode::None),
+                             adModeOf(options)),
                          .firstScene = options.scene, .input = options.input});
     if (!runtime.window()) {
         std::fprintf(stderr, "tidyhouse: the window could not be opened\n");

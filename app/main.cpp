@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessMain.h"
 #include "app/WindowMain.h"
+#include "engine/assets/AssetPackCheck.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -36,6 +37,10 @@ std::string defaultAssetRoot(const char* argv0) {
     return TIDY_DEFAULT_ASSET_DIR;
 }
 
+// Without a manifest (whose listed sizes give a missing picture its placeholder) the
+// main menu needs at least these to be seen and left.
+constexpr const char* kMainMenuStartPictures[] = {"Main menu/bg.png", "Main menu/play-button.png"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,14 +55,22 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(commandLineUsage(), stdout);
         std::fputs(sceneNamesLine().c_str(), stdout);
+        std::fputs(replayLimitsLine().c_str(), stdout);
         return 0;
     }
     if (!options.scene.empty() && !isSceneName(options.scene)) {
-        std::fprintf(stderr, "tidyhouse: unknown scene '%s'\n%s%s",
-                     engine::escapeControlCharacters(options.scene).c_str(), commandLineUsage(), sceneNamesLine().c_str());
+        std::fprintf(stderr, "tidyhouse: unknown scene %s\n%s%s",
+                     engine::escapeControlCharacters(engine::echoedInput(options.scene)).c_str(), commandLineUsage(),
+                     sceneNamesLine().c_str());
         return 2;
     }
     engine::setAssetRoot(options.assets.empty() ? defaultAssetRoot(argv[0]) : options.assets);
+    if (const std::string problem = engine::assetPackProblem(engine::assetRoot(), kMainMenuStartPictures);
+        !problem.empty()) {
+        std::fprintf(stderr, "tidyhouse: cannot read the asset pack at %s: %s\n",
+                     engine::escapeControlCharacters(engine::assetRoot()).c_str(), problem.c_str());
+        return 2;
+    }
     engine::seedRandom(options.seed ? *options.seed : std::random_device{}());
 
     return options.headless ? runHeadless(options) : runWindow(options);

@@ -113,11 +113,10 @@ int main() {
         logError("%s", pageRuntime->error().c_str());
         return 1;
     }
-    const AdMode ads = options.game.placeholderAds ? AdMode::Placeholder : AdMode::None;
     const auto* session = new GameSession(
         {.audio = createMixerAudioBackend(AudioDevice::Real),
          .host = std::make_unique<DesktopHostBridge>(
-             std::make_unique<web::BrowserPlatform>(GameApplication::returnToMainMenu), ads),
+             std::make_unique<web::BrowserPlatform>(GameApplication::returnToMainMenu), adModeOf(options.game)),
          .firstScene = options.game.scene, .input = options.game.input});
     if (!pageRuntime->window()) {
         logError("the canvas could not be drawn on");

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/MediaFileCheck.h"
-#include "engine/core/FileBytes.h"
+#include "engine/assets/PackManifest.h"
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
@@ -15,7 +15,7 @@ namespace {
 // is there and draw garbage, or read past what it was given.
 std::string fontFileProblem(const std::string& path) {
     if (std::string problem = assetPathProblem(path); !problem.empty()) return problem;
-    auto bytes = readFileBytes(assetPath(path), kMaxMediaFileBytes);
+    auto bytes = readPackFile(assetPath(path), kMaxMediaFileBytes);
     if (auto* error = std::get_if<FileReadError>(&bytes)) return error->reason;
     return checkTtfStructure(std::get<std::string>(bytes));
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/ImageFile.h"
 
+#include "engine/assets/PackManifest.h"
 #include "engine/core/ByteOrder.h"
 #include "engine/core/FileBytes.h"
 
@@ -10,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+std::string& target(SDL_RWops* stream) { return *static_cast<std::string*>(stream->hidden.unknown.data1); }
 
 // The header chunk comes first: length 13, "IHDR", width and height (big-endian).
 std::string checkPngHeader(std::string_view bytes) {
@@ -24,7 +27,38 @@ std::string checkPngHeader(std::string_view bytes) {
     return {};
 }
 
+// A write-only stream that appends to a string.
+SDL_RWops* memoryWriter(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* s) -> Sint64 { return static_cast<Sint64>(target(s).size()); };
+    stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 { return static_cast<Sint64>(target(s).size()); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+        target(s).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return stream;
+}
+
 }  // namespace
+
+std::string savePngFile(SDL_Surface* surface, const std::string& path) {
+    std::string bytes;
+    SDL_RWops* stream = memoryWriter(bytes);
+    SDL_ClearError();
+    if (!stream || IMG_SavePNG_RW(surface, stream, 1) != 0 || bytes.empty()) {
+        const char* reason = SDL_GetError();
+        return std::string("cannot encode the picture: ") + (reason && *reason ? reason : "no PNG written");
+    }
+    return writeFileBytes(path, bytes);
+}
 
 std::string checkPngStructure(std::string_view bytes) {
     if (std::string problem = checkPngHeader(bytes); !problem.empty()) return problem;
@@ -40,15 +74,17 @@ std::string checkPngStructure(std::string_view bytes) {
 }
 
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName) {
-    auto read = readFileBytes(fileName, kMaxPictureFileBytes);
+    auto read = readPackFile(fileName, kMaxPictureFileBytes);
     if (auto* error = std::get_if<FileReadError>(&read)) return ImageError{error->reason};
     const std::string& bytes = std::get<std::string>(read);
     if (bytes.empty()) return ImageError{"empty file"};
-    if (bytes.compare(0, kPngSignature.size(), kPngSignature) == 0)
-        if (std::string problem = checkPngStructure(bytes); !problem.empty()) return ImageError{problem};
+    // Only PNG reaches a decoder: the image library would take other formats by their
+    // content, with no size check (an SVG or PNM header can claim any size).
+    if (!bytes.starts_with(kPngSignature)) return ImageError{"not a PNG picture"};
+    if (std::string problem = checkPngStructure(bytes); !problem.empty()) return ImageError{problem};
     SDL_ClearError();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     if (!surface) {
         const char* reason = SDL_GetError();
         return ImageError{reason && *reason ? reason : "unreadable picture"};

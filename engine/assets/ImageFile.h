@@ -1,7 +1,7 @@
-// Decodes a picture file. PNG files are checked before decoding: the header's size
-// against the texture limit (so a picture claiming a huge size allocates nothing), then
-// chunk by chunk, since the decoder underneath ignores short reads and can spin for ever
-// on a cut-off file.
+// Decodes a picture file, which must be a PNG. It is checked before decoding: the
+// header's size against the texture limit (so a picture claiming a huge size allocates
+// nothing), then chunk by chunk, since the decoder underneath ignores short reads and can
+// spin for ever on a cut-off file. Any other format is refused unread by any decoder.
 #pragma once
 
 #include <string>
@@ -26,6 +26,11 @@ inline constexpr size_t kMaxPictureFileBytes = 80 * 1024 * 1024;
 
 // The decoded surface (the caller owns it) or why there is none.
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName);
+
+// Writes `surface` as a PNG file at `path`. Empty on success, else why not: the picture is
+// encoded in memory first, so that a write that fails (a full disk, /dev/full) is reported
+// rather than lost in the encoder's unchecked writes.
+std::string savePngFile(SDL_Surface* surface, const std::string& path);
 
 // Why the PNG in `bytes` may not be decoded: a missing or damaged header, a width or
 // height of 0 or above kMaxPictureSide, or a chunk stream that does not end in IEND.

@@ -1,7 +1,7 @@
 #include "engine/assets/MediaFileCheck.h"
 
+#include "engine/assets/PackManifest.h"
 #include "engine/core/ByteOrder.h"
-#include "engine/core/FileBytes.h"
 
 #include <cstdint>
 
@@ -100,7 +100,7 @@ std::string checkTtfStructure(std::string_view b) {
 }
 
 std::string soundFileProblem(const std::string& path) {
-    auto read = readFileBytes(path, kMaxMediaFileBytes);
+    auto read = readPackFile(path, kMaxMediaFileBytes);
     if (auto* error = std::get_if<FileReadError>(&read)) return error->reason;
     const std::string& bytes = std::get<std::string>(read);
     if (bytes.empty()) return "empty file";

@@ -56,6 +56,12 @@ std::optional<ManifestEntry> parseEntry(std::string_view line) {
     return entry;
 }
 
+std::string hexChecksum(uint64_t checksum) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, checksum);
+    return text;
+}
+
 }  // namespace
 
 uint64_t packChecksum(std::string_view bytes) {
@@ -74,10 +80,8 @@ ManifestEntry describePackFile(std::string path, std::string_view bytes) {
 }
 
 std::string manifestLine(const ManifestEntry& e) {
-    char checksum[17];
-    std::snprintf(checksum, sizeof checksum, "%016" PRIx64, e.checksum);
     const std::string size = e.width > 0 ? std::to_string(e.width) + "x" + std::to_string(e.height) : "-";
-    return e.path + '\t' + std::to_string(e.bytes) + '\t' + size + '\t' + checksum;
+    return e.path + '\t' + std::to_string(e.bytes) + '\t' + size + '\t' + hexChecksum(e.checksum);
 }
 
 std::variant<std::vector<ManifestEntry>, ManifestError> parseManifest(std::string_view text) {
@@ -114,6 +118,27 @@ void PackManifest::setEntries(std::vector<ManifestEntry> entries) {
 const ManifestEntry* PackManifest::find(std::string_view path) const {
     const auto found = entries_.find(path);
     return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::string PackManifest::mismatch(std::string_view path, std::string_view bytes) const {
+    const ManifestEntry* entry = find(path);
+    if (!entry) return {};
+    if (bytes.size() != entry->bytes)
+        return "damaged (" + std::to_string(bytes.size()) + " bytes, the manifest lists " + std::to_string(entry->bytes) +
+               ")";
+    if (const uint64_t checksum = packChecksum(bytes); checksum != entry->checksum)
+        return "damaged (checksum " + hexChecksum(checksum) + ", the manifest lists " + hexChecksum(entry->checksum) +
+               ")";
+    return {};
+}
+
+std::variant<std::string, FileReadError> readPackFile(const std::string& fileSystemPath, size_t limit) {
+    auto read = readFileBytes(fileSystemPath, limit);
+    if (const std::string* bytes = std::get_if<std::string>(&read))
+        if (std::string problem = PackManifest::current().mismatch(packRelativePath(fileSystemPath), *bytes);
+            !problem.empty())
+            return FileReadError{problem};
+    return read;
 }
 
 void PackManifest::loadAndCheck() {

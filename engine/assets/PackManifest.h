@@ -4,10 +4,13 @@
 //   PATH <tab> BYTES <tab> WIDTHxHEIGHT or - <tab> CHECKSUM (16 hex digits, FNV-1a 64)
 //
 // At start the game checks that every listed file exists with its size (fast: no file
-// is read), reporting each one that does not on one error line. A picture that then
-// cannot be loaded is drawn as a placeholder of its listed size, so every button keeps
-// its place and every room stays playable.
+// is read), reporting each one that does not on one error line. When a file is first
+// read its bytes are checked against its size and checksum, so a file changed in place
+// is refused as damaged. A picture that cannot be loaded is drawn as a placeholder of its
+// listed size, so every button keeps its place and every room stays playable.
 #pragma once
+
+#include "engine/core/FileBytes.h"
 
 #include <cstdint>
 #include <map>
@@ -49,6 +52,9 @@ public:
 
     void setEntries(std::vector<ManifestEntry> entries);
     const ManifestEntry* find(std::string_view path) const;
+    // Why the file at `path` (an asset path) with these bytes is not the one listed:
+    // another size or checksum. Empty when it is, or when the manifest does not list it.
+    std::string mismatch(std::string_view path, std::string_view bytes) const;
     const std::map<std::string, ManifestEntry, std::less<>>& entries() const { return entries_; }
 
     // True the first time a problem with `path` is reported, so each file gets one line.
@@ -58,5 +64,9 @@ private:
     std::map<std::string, ManifestEntry, std::less<>> entries_;
     std::set<std::string> reported_;
 };
+
+// Reads a file of the pack by its file-system path (as assetPath gives it), like
+// readFileBytes, and refuses one whose bytes differ from its manifest entry as damaged.
+std::variant<std::string, FileReadError> readPackFile(const std::string& fileSystemPath, size_t limit);
 
 }  // namespace engine

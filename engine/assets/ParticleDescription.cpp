@@ -1,6 +1,7 @@
 #include "engine/assets/ParticleDescription.h"
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/PackManifest.h"
 #include "engine/core/Log.h"
 
 #include "engine/core/FileBytes.h"
@@ -162,7 +163,7 @@ std::variant<ParticleDescription, PlistError> readParticleDescription(std::strin
 
 std::optional<ParticleDescription> loadParticleDescription(const std::string& path) {
     std::string problem = assetPathProblem(path);
-    auto text = problem.empty() ? readFileBytes(assetPath(path), kMaxDescriptionBytes) : FileReadError{problem};
+    auto text = problem.empty() ? readPackFile(assetPath(path), kMaxDescriptionBytes) : FileReadError{problem};
     if (auto* error = std::get_if<FileReadError>(&text)) {
         logError("cannot load particle description \"%s\": %s", path.c_str(), error->reason.c_str());
         return std::nullopt;

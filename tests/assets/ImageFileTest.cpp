@@ -50,3 +50,16 @@ TEST(ImageFile, NamesTheReason) {
     EXPECT_EQ(std::get<ImageError>(decodeImageFile(writeTemp(""))).reason, "empty file");
     EXPECT_NE(checkPngStructure(std::string("\x89PNG\r\n\x1a\n", 8)).find("truncated"), std::string::npos);
 }
+
+// The image library takes other formats by their content, with no size limit: an SVG or
+// a PNM header claiming 10^6 × 10^6 pixels must never reach it, whatever the file's name.
+TEST(ImageFile, OnlyPngReachesTheDecoder) {
+    const std::string cases[] = {
+        "<svg xmlns='http://www.w3.org/2000/svg' width='16000' height='16000'><rect width='16000' height='16000'/></svg>",
+        "P6\n1000000 1000000\n255\n",
+        "BM" + std::string(60, '\0'),
+        "GIF89a" + std::string(20, '\xff'),
+    };
+    for (const std::string& bytes : cases)
+        EXPECT_EQ(std::get<ImageError>(decodeImageFile(writeTemp(bytes))).reason, "not a PNG picture") << bytes;
+}

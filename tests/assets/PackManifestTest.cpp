@@ -3,6 +3,9 @@
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/PackManifest.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "support/FileBytes.h"
 #include "support/HeadlessFixture.h"
@@ -95,9 +98,11 @@ TEST_F(PackManifestPlaceholder, MissingOrDamagedPicturesAreVisiblePlaceholdersOf
         auto sprite = Sprite::create(name);
         EXPECT_EQ(sprite->getContentSize(), Size(80, 60)) << name;
     }
-    // The flipped bytes are found when the picture is decoded; nothing is reported twice.
+    // The flipped bytes are found by their checksum when the picture is first read;
+    // nothing is reported twice.
     ASSERT_EQ(errors_.size(), 3u);
-    EXPECT_NE(errors_[2].find("cannot load image \"pics/flipped.png\""), std::string::npos) << errors_[2];
+    EXPECT_NE(errors_[2].find("cannot load image \"pics/flipped.png\": damaged (checksum "), std::string::npos)
+        << errors_[2];
 
     // Drawn, the placeholder shows its checkerboard where the picture would be.
     auto scene = Scene::create();
@@ -131,4 +136,37 @@ TEST_F(PackManifestPlaceholder, APackWithoutAManifestIsNotCheckedAndBrokenPictur
     EXPECT_TRUE(errors_.empty());
     EXPECT_EQ(Sprite::create("pics/missing.png")->getContentSize(), Size(0, 0));
     EXPECT_EQ(errors_.size(), 1u);
+}
+
+// A sound, a font and a particle description changed in place (same size, other bytes)
+// are refused by their checksum when first read, like a damaged file: one line each,
+// silence, an empty label, no particles.
+TEST_F(PackManifestPlaceholder, FilesWhoseBytesDifferFromTheirChecksumAreRefusedAsDamaged) {
+    const std::pair<std::string, std::string> files[] = {
+        {"sound/tone.wav", fileBytes(TIDY_TEST_DATA "/audio/tone.wav")},
+        {"fonts/arial.ttf", fileBytes(TIDY_ASSET_DIR "/fonts/arial.ttf")},
+        {"particles/burst.plist", fileBytes(TIDY_TEST_DATA "/particles/burst.plist")},
+        {"particles/dot.png", fileBytes(TIDY_TEST_DATA "/particles/dot.png")},
+    };
+    std::string manifest;
+    for (const auto& [path, bytes] : files) {
+        manifest += manifestLine(describePackFile(path, bytes)) + "\n";
+        std::string changed = bytes;
+        if (!path.ends_with(".png")) changed[changed.size() - 2] = static_cast<char>(changed[changed.size() - 2] ^ 1);
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path, std::ios::binary) << changed;
+    }
+    std::ofstream(root_ / kManifestFileName) << manifest;
+    PackManifest::loadAndCheck();
+    ASSERT_TRUE(errors_.empty()) << errors_[0];
+
+    createSilentAudioBackend()->playEffect(assetPath("sound/tone.wav"), {});
+    EXPECT_EQ(Label::createWithTTF("8843", "fonts/arial.ttf", 15)->getContentSize().width, 0);
+    ParticleSystem::create("particles/burst.plist");
+    ASSERT_EQ(errors_.size(), 3u);
+    const char* expected[] = {"cannot load sound \"sound/tone.wav\": damaged (checksum ",
+                              "cannot load font \"fonts/arial.ttf\": damaged (checksum ",
+                              "cannot load particle description \"particles/burst.plist\": damaged (checksum "};
+    for (size_t i = 0; i < errors_.size(); ++i) EXPECT_EQ(errors_[i].rfind(expected[i], 0), 0u) << errors_[i];
+    EXPECT_NE(errors_[0].find(", the manifest lists "), std::string::npos) << errors_[0];
 }

@@ -31,6 +31,10 @@ TEST(CommandLine, TheWindowShowsNoAdsUnlessPlaceholdersAreAskedFor) {
     const CommandLineOptions phoneLike = ok({"--ads", "placeholder", "--fullscreen"});
     EXPECT_TRUE(phoneLike.placeholderAds);
     EXPECT_TRUE(phoneLike.fullscreen);
+    // What the window and the page install their host with.
+    EXPECT_EQ(adModeOf(plain), AdMode::None);
+    EXPECT_EQ(adModeOf(ok({"--ads", "none"})), AdMode::None);
+    EXPECT_EQ(adModeOf(phoneLike), AdMode::Placeholder);
 }
 
 TEST(CommandLine, ChoosesTheInputModeForTheWindowAndForHeadlessRuns) {

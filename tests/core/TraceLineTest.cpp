@@ -19,11 +19,25 @@ TEST(TraceLine, ControlCharactersAreEscapedOnceAndOtherTextKept) {
         {"del\x7f", "del\\x7f"},
         {"Bad file \\n name", "Bad file \\n name"},
         {"caf\xc3\xa9", "caf\xc3\xa9"},
+        // The C1 controls: a terminal's CSI as a UTF-8 character and as a lone byte.
+        {"red \xc2\x9b" "31m", "red \\u009b31m"},
+        {"\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
+        {"lone \x9b" "31m \x85", "lone \\x9b31m \\x85"},
+        {"nbsp\xc2\xa0 euro\xe2\x82\xac" " cut\xc2", "nbsp\xc2\xa0 euro\xe2\x82\xac" " cut\xc2"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(escapeControlCharacters(text), expected) << text;
         EXPECT_EQ(escapeControlCharacters(expected), expected) << "escaped twice: " << text;
     }
+}
+
+TEST(TraceLine, LongInputIsEchoedAsAPrefixOfWholeCharactersWithItsLength) {
+    EXPECT_EQ(echoedInput("short"), "'short'");
+    EXPECT_EQ(echoedInput(std::string(40, 'x')), "'" + std::string(40, 'x') + "'");
+    EXPECT_EQ(echoedInput(std::string(41, 'x')), "'" + std::string(40, 'x') + "...' (41 bytes)");
+    // 39 bytes and then a two-byte character: the character is left out whole.
+    EXPECT_EQ(echoedInput(std::string(39, 'x') + "\xc3\xa9" + std::string(1000, 'y')),
+              "'" + std::string(39, 'x') + "...' (1041 bytes)");
 }
 
 TEST(TraceLine, LoggedAndTracedPathsWithNewlinesStayOnOneLine) {

@@ -523,6 +523,42 @@ TEST_F(Dialogues, TheGatePadTakesTwoDigitsAndOkWaitsForBoth) {
     EXPECT_EQ(platform->opened, std::vector<std::string>{kStoreLink});
 }
 
+TEST_F(Dialogues, EveryDigitKeyOfTheGateTypesItsOwnDigit) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        host->openURL(kStoreLink);
+        tapButton(std::to_string(digit));
+        EXPECT_EQ(openGate(*host)->entry(), std::to_string(digit));
+        tapButton(desktop::GateDialogue::kCancel);
+        ASSERT_EQ(host->dialogue(), nullptr);
+    }
+}
+
+// A button is used only by a touch that begins and ends on it: a finger slid off it, or
+// onto it from elsewhere, does nothing.
+TEST_F(Dialogues, AnExitButtonTouchedAndSlidOffDoesNothing) {
+    host->showExitDialogue();
+    const Vec2 yes = centreOf(*host->dialogue()->buttonArea("Yes")), no = centreOf(*host->dialogue()->buttonArea("No"));
+    drag(yes, {480, 600});
+    drag(yes, no);
+    drag(no, yes);
+    drag({480, 600}, yes);
+    EXPECT_TRUE(exitDialogueIsOpen(*host));
+    EXPECT_EQ(platform->quitRequests, 0);
+    EXPECT_TRUE(sceneEvents().empty());
+}
+
+TEST_F(Dialogues, AGateKeyTouchedAndSlidOffTypesNothing) {
+    host->openURL(kStoreLink);
+    const auto key = [this](const char* text) { return centreOf(*host->dialogue()->buttonArea(text)); };
+    drag(key("5"), {600, 300});  // off the pad, onto the card
+    drag(key("5"), key("6"));
+    EXPECT_EQ(openGate(*host)->entry(), "");
+    drag(key(desktop::GateDialogue::kCancel), key("2"));
+    ASSERT_NE(openGate(*host), nullptr) << "Cancel slid off cancels nothing";
+    EXPECT_EQ(openGate(*host)->entry(), "");
+    EXPECT_TRUE(sceneEvents().empty());
+}
+
 TEST_F(Dialogues, OnlyWebLinksAreOfferedAndEachRefusalIsLogged) {
     const std::vector<std::string> links = {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "",
                                             "https:/x"};

@@ -282,4 +282,57 @@ TEST_F(JniHostBridgeTest, NoCallLeavesALocalReferenceBehind) {
     EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6" "bel"); }), 0);
 }
 
+// Counts the global references made and deleted through this thread's JNIEnv, by putting a
+// copy of its function table with counting entries in its place (as a JVM TI agent's
+// SetJNIFunctionTable does) for as long as it lives.
+class GlobalReferenceCount {
+public:
+    explicit GlobalReferenceCount(JNIEnv* env) : env_(env), original_(env->functions), counting_(*env->functions) {
+        counting_.NewGlobalRef = &newGlobalRef;
+        counting_.DeleteGlobalRef = &deleteGlobalRef;
+        current_ = this;
+        env_->functions = &counting_;
+    }
+    ~GlobalReferenceCount() {
+        env_->functions = original_;
+        current_ = nullptr;
+    }
+    GlobalReferenceCount(const GlobalReferenceCount&) = delete;
+    GlobalReferenceCount& operator=(const GlobalReferenceCount&) = delete;
+
+    int made = 0, deleted = 0;
+
+private:
+    static jobject JNICALL newGlobalRef(JNIEnv* env, jobject object) {
+        ++current_->made;
+        return current_->original_->NewGlobalRef(env, object);
+    }
+    static void JNICALL deleteGlobalRef(JNIEnv* env, jobject object) {
+        ++current_->deleted;
+        current_->original_->DeleteGlobalRef(env, object);
+    }
+
+    static inline GlobalReferenceCount* current_ = nullptr;
+    JNIEnv* env_;
+    const JNINativeInterface_* original_;
+    JNINativeInterface_ counting_;
+};
+
+// The bridge holds a global reference to each class it found and deletes each one when it goes.
+TEST_F(JniHostBridgeTest, EveryGlobalReferenceTheBridgeMakesIsDeletedWithIt) {
+    const std::pair<const HostCase*, int> cases[] = {{&kHostCases[0], 2}, {&kHostCases[1], 0}, {&kHostCases[2], 1}};
+    for (const auto& [host, classes] : cases) {
+        SCOPED_TRACE(host->label);
+        GlobalReferenceCount count(env_);
+        {
+            JniHostBridge bridge(env_, host->activityClass, host->baseClass);
+            for (const HostMethodInfo& info : kHostMethods) invoke(bridge, info.method);
+            EXPECT_EQ(count.made, classes);
+            EXPECT_EQ(count.deleted, 0);
+        }
+        EXPECT_EQ(count.deleted, classes);
+    }
+}
+
 }  // namespace
+

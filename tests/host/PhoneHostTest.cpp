@@ -94,6 +94,48 @@ Pixels headlessScreenshot(const std::string& name, const std::string& replay) {
     return pixels;
 }
 
+// How many live Java threads carry `name`, or -1 when Java could not say. A native thread
+// that attached itself and ended without detaching stays one of them (and the VM then
+// waits for it at exit for ever).
+int liveJavaThreadsNamed(JNIEnv* env, const std::string& name) {
+    // Every call is checked for an exception, as -Xcheck:jni requires.
+    bool failed = false;
+    const auto checked = [&](auto result) {
+        if (env->ExceptionCheck()) {
+            env->ExceptionDescribe();
+            env->ExceptionClear();
+            failed = true;
+        }
+        return result;
+    };
+    jclass threadClass = env->FindClass("java/lang/Thread");
+    const jmethodID all = env->GetStaticMethodID(threadClass, "getAllStackTraces", "()Ljava/util/Map;");
+    const jmethodID getName = env->GetMethodID(threadClass, "getName", "()Ljava/lang/String;");
+    const jmethodID isAlive = env->GetMethodID(threadClass, "isAlive", "()Z");
+    jclass mapClass = env->FindClass("java/util/Map");
+    const jmethodID keySet = env->GetMethodID(mapClass, "keySet", "()Ljava/util/Set;");
+    jclass collectionClass = env->FindClass("java/util/Collection");
+    const jmethodID toArray = env->GetMethodID(collectionClass, "toArray", "()[Ljava/lang/Object;");
+    jobject traces = checked(env->CallStaticObjectMethod(threadClass, all));
+    jobject threads = failed ? nullptr : checked(env->CallObjectMethod(traces, keySet));
+    auto array = static_cast<jobjectArray>(failed ? nullptr : checked(env->CallObjectMethod(threads, toArray)));
+    int count = 0;
+    for (jsize i = 0; !failed && i < env->GetArrayLength(array); ++i) {
+        jobject thread = env->GetObjectArrayElement(array, i);
+        auto threadName = static_cast<jstring>(checked(env->CallObjectMethod(thread, getName)));
+        const bool alive = !failed && checked(env->CallBooleanMethod(thread, isAlive));
+        const char* chars = threadName ? env->GetStringUTFChars(threadName, nullptr) : nullptr;
+        if (alive && chars && name == chars) ++count;
+        if (chars) env->ReleaseStringUTFChars(threadName, chars);
+        env->DeleteLocalRef(threadName);
+        env->DeleteLocalRef(thread);
+    }
+    for (jobject local : {static_cast<jobject>(array), threads, traces, static_cast<jobject>(collectionClass),
+                          static_cast<jobject>(mapClass), static_cast<jobject>(threadClass)})
+        env->DeleteLocalRef(local);
+    return failed ? -1 : count;
+}
+
 class PhoneHost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -192,6 +234,7 @@ protected:
     }
 
     void back() { callActivity("onBackPressed", "()V"); }
+    void destroy() { callActivity("onDestroy", "()V"); }
     void pause() { callActivity("onPause", "()V"); }
     void resume() { callActivity("onResume", "()V"); }
 
@@ -487,6 +530,15 @@ TEST_F(PhoneHostAtDesignSize, TheMainMenusFirstFrameIsTheHeadlessScreenshot) {
     const Pixels headless = headlessScreenshot("phone-first-frame", "frames 1\n");
     ASSERT_FALSE(headless.empty()) << "the headless binary made no screenshot";
     EXPECT_LE(differingShare(phone, headless, 960, 640, 48), 0.002);
+}
+
+// The game thread is attached while it runs and detached when it ends, or the VM would
+// wait for it at exit.
+TEST_F(PhoneHost, TheGameThreadDetachesFromTheVmWhenItEnds) {
+    ASSERT_TRUE(waitForCall("showAddBanner"));
+    EXPECT_EQ(liveJavaThreadsNamed(env_, "tidyhouse game"), 1) << "the game thread runs attached";
+    destroy();
+    EXPECT_EQ(liveJavaThreadsNamed(env_, "tidyhouse game"), 0) << "the game thread ended without detaching";
 }
 
 }  // namespace

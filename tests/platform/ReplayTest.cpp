@@ -134,3 +134,35 @@ TEST(Replay, WaitRoundsSecondsToTheNearestFrameAndAHalfUp) {
         EXPECT_EQ(commands[0].count, frames) << seconds;
     }
 }
+
+// An 8 MB word echoed whole would make an 8 MB error line.
+TEST(Replay, LongWordsAreEchoedAsAShortPrefixWithTheirLength) {
+    const std::string word(8 * 1024 * 1024, 'w');
+    for (const std::string& line : {word, "key " + word, "host missing " + word, "screenshot " + word}) {
+        auto result = parseReplay(line + "\n", "long.replay", kMethods);
+        ASSERT_TRUE(std::holds_alternative<ReplayError>(result));
+        const std::string& message = std::get<ReplayError>(result).message;
+        EXPECT_LT(message.size(), 200u) << message.substr(0, 200);
+        EXPECT_NE(message.find("8388608 bytes"), std::string::npos) << message.substr(0, 200);
+    }
+}
+
+// However many lines, a replay runs at most an hour of game time; commands that run no
+// frame are free.
+TEST(Replay, AWholeReplayRunsAtMostItsBoundInFrames) {
+    EXPECT_EQ(parseOk("frames 216000\ndump\nscreenshot a.png\nhost interstitial-closed true\n").size(), 4u);
+    std::string drags;
+    for (int i = 0; i < 22; ++i) drags += "drag 0 0 1 1 10000\n";  // 10002 frames each
+    const std::pair<std::string, std::string> cases[] = {
+        {"frames 216000\ndown 1 1\n", "long.replay:2: "},
+        {"wait 3600\nkey a\n", "long.replay:2: "},
+        {"frames 215999\nbackground\nforeground\n", "long.replay:3: "},
+        {drags, "long.replay:22: "},
+    };
+    for (const auto& [text, where] : cases) {
+        auto result = parseReplay(text, "long.replay", kMethods);
+        ASSERT_TRUE(std::holds_alternative<ReplayError>(result)) << text.substr(0, 40);
+        EXPECT_EQ(std::get<ReplayError>(result).message,
+                  where + "the replay runs longer than 216000 frames (one hour of game time)");
+    }
+}

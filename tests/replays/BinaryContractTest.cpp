@@ -2,6 +2,8 @@
 #include "replays/BinaryRun.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,8 +54,10 @@ TEST(Binary, BadCommandLinesAndReplaysExitWithTwoAndSayWhere) {
 TEST(Binary, HelpListsEverySceneTheCommandLineStartsAndAnUnknownSceneIsToldThem) {
     const BinaryRun help = runBinary("--help");
     EXPECT_EQ(help.status, 0) << help.err;
-    ASSERT_EQ(help.out.size(), 3u) << help.err;
+    ASSERT_EQ(help.out.size(), 4u) << help.err;
     EXPECT_EQ(help.out[0].rfind("usage: tidyhouse [--assets DIR] ", 0), 0u) << help.out[0];
+    EXPECT_EQ(help.out[3], "replays: a regular file of at most 16777216 bytes, running at most 216000 frames "
+                           "(one hour of game time at 60 frames a second)");
     const std::string& scenes = help.out[2];
     EXPECT_EQ(scenes, "scenes: MainScene, LoadingScene, SelectionScene, Garden, BedRoomScene, kitchenScene, "
                       "washRoomScene, laundaryScene, HangingScene, TvLoungeScene");
@@ -108,7 +112,24 @@ TEST(Binary, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(picture->w, 960);
     EXPECT_EQ(picture->h, 640);
     SDL_FreeSurface(picture);
-    EXPECT_EQ(runReplay("screenshot /no/such/folder/shot.png\n").status, 1);
+}
+
+// A picture or a trace that cannot be written fails the run, also when only the write
+// itself fails (a full disk: /dev/full).
+TEST(Binary, APictureOrTraceThatCannotBeWrittenIsAnError) {
+    const std::pair<std::string, std::string> shots[] = {
+        {"/no/such/folder/shot.png", "cannot write \"/no/such/folder/shot.png\": no such file"},
+        {"/dev/full", "cannot write \"/dev/full\": No space left on device"},
+    };
+    for (const auto& [path, message] : shots) {
+        const BinaryRun r = runReplay("frames 1\nscreenshot " + path + "\nframes 1\n");
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_NE(r.err.find("script.replay:2: " + message), std::string::npos) << r.err;
+    }
+    const BinaryRun trace = runReplay("frames 2\ndump\n", "--scene MainScene > /dev/full");
+    EXPECT_EQ(trace.status, 2);
+    EXPECT_NE(trace.err.find("cannot write the trace to standard output: No space left on device"), std::string::npos)
+        << trace.err;
 }
 
 TEST(Binary, BackgroundFreezesTheSceneAndForegroundResumesIt) {
@@ -169,14 +190,73 @@ TEST(Binary, ControlCharactersInNamesNeverStartALineOfTheirOwn) {
 }
 
 TEST(Binary, PictureAndSoundErrorsBothNameThePathInsideThePack) {
-    const std::string emptyPack = testTempPath("empty pack");
-    std::filesystem::create_directories(emptyPack);
-    const BinaryRun r = runReplay("frames 1\n", "--scene MainScene --assets '" + emptyPack + "'");
+    namespace fs = std::filesystem;
+    const std::string smallPack = testTempPath("small pack");
+    fs::create_directories(smallPack + "/Main menu");
+    for (const char* picture : {"Main menu/bg.png", "Main menu/play-button.png"})
+        fs::copy_file(fs::path(TIDY_ASSET_DIR) / picture, fs::path(smallPack) / picture,
+                      fs::copy_options::overwrite_existing);
+    const BinaryRun r = runReplay("frames 1\n", "--scene MainScene --assets '" + smallPack + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto errors = linesWith(r, " error ");
     ASSERT_FALSE(linesWith(r, "error cannot load image \"Main menu/").empty());
     ASSERT_FALSE(linesWith(r, "error cannot load music \"sound/").empty());
-    for (const std::string& line : errors) EXPECT_EQ(line.find(emptyPack), std::string::npos) << line;
+    for (const std::string& line : errors) EXPECT_EQ(line.find(smallPack), std::string::npos) << line;
+}
+
+// A pack that cannot be read, or holds nothing to start with, is refused before anything
+// runs, with its real reason.
+TEST(Binary, AnAssetPackThatCannotStartTheGameIsRefusedWithItsReason) {
+    namespace fs = std::filesystem;
+    const std::string base = testTempPath("packs");
+    fs::remove_all(base);
+    fs::create_directories(base + "/empty");
+    fs::create_directories(base + "/strangers");
+    std::ofstream(base + "/strangers/readme.txt") << "not a pack";
+    std::ofstream(base + "/file") << "a file";
+    fs::create_symlink(base + "/loop", base + "/loop");
+    const std::pair<std::string, std::string> cases[] = {
+        {base + "/missing", "no such folder"},
+        {base + "/file", "not a folder"},
+        {base + "/file/below", "not a folder"},
+        {base + "/empty", "the folder is empty"},
+        {base + "/loop", "a loop of symbolic links"},
+        {base + "/strangers", "it holds neither manifest.txt nor \"Main menu/bg.png\""},
+    };
+    for (const auto& [pack, reason] : cases) {
+        for (const char* mode : {"--headless --trace", "--headless"}) {
+            const BinaryRun r = runBinary(std::string(mode) + " --assets '" + pack + "'");
+            EXPECT_EQ(r.status, 2) << pack;
+            EXPECT_EQ(r.err, "tidyhouse: cannot read the asset pack at " + pack + ": " + reason + "\n");
+            EXPECT_TRUE(r.out.empty()) << pack;
+        }
+    }
+    if (geteuid() != 0) {  // the superuser reads every folder
+        fs::create_directories(base + "/locked/Main menu");
+        fs::permissions(base + "/locked", fs::perms::none);
+        const BinaryRun r = runBinary("--headless --assets '" + base + "/locked'");
+        fs::permissions(base + "/locked", fs::perms::owner_all);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("/locked: permission denied"), std::string::npos) << r.err;
+    }
+}
+
+// A FIFO with no writer would block the open for ever; the bound on a replay's length
+// counts every command.
+TEST(Binary, AReplayThatIsNoRegularFileOrRunsTooLongIsRefusedUnrun) {
+    const std::string fifo = testTempPath("fifo.replay");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const BinaryRun r = runBinary("--headless --trace --replay '" + fifo + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(fifo + ": cannot read the replay file: not a regular file"), std::string::npos) << r.err;
+    std::remove(fifo.c_str());
+
+    const BinaryRun longer = runReplay("frames 216000\nframes 1\n");
+    EXPECT_EQ(longer.status, 2);
+    EXPECT_NE(longer.err.find("script.replay:2: the replay runs longer than 216000 frames"), std::string::npos)
+        << longer.err;
+    EXPECT_TRUE(longer.out.empty());
 }
 
 TEST(Binary, ABackgroundedGameTakesNoTouchesOrKeys) {

@@ -96,6 +96,13 @@ TEST_F(AssetErrors, PicturesLargerThanTheTextureLimitAreRefusedFromTheirHeader) 
     EXPECT_EQ(checkPngStructure(pngClaiming(4096, 4096)), "");
 }
 
+TEST_F(AssetErrors, APictureInAnotherFormatIsRefusedByName) {
+    setAssetRoot(packWith({{"Main menu/bg.png", "<svg xmlns='http://www.w3.org/2000/svg' width='16000' height='16000'/>"}}));
+    EXPECT_EQ(Sprite::create("Main menu/bg.png")->getContentSize(), Size(0, 0));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], "cannot load image \"Main menu/bg.png\": not a PNG picture");
+}
+
 TEST_F(AssetErrors, AssetPathsThatLeaveThePackAreRefusedAndReported) {
     const std::string burst = fileBytes(TIDY_TEST_DATA "/particles/burst.plist");
     std::string escaping = burst;

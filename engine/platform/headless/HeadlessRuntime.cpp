@@ -1,10 +1,10 @@
 #include "engine/platform/headless/HeadlessRuntime.h"
 
+#include "engine/assets/ImageFile.h"
 #include "engine/platform/headless/Dump.h"
 #include "engine/runtime/Director.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -60,12 +60,9 @@ bool HeadlessRuntime::screenshot(const std::string& path, std::string* error) {
         return false;
     }
     render();
-    SDL_ClearError();
-    if (IMG_SavePNG(screen_.surface(), path.c_str()) != 0) {
-        if (error) *error = "cannot write \"" + path + "\": " + SDL_GetError();
-        return false;
-    }
-    return true;
+    const std::string problem = savePngFile(screen_.surface(), path);
+    if (!problem.empty() && error) *error = "cannot write \"" + path + "\": " + problem;
+    return problem.empty();
 }
 
 std::string HeadlessRuntime::dump() const {

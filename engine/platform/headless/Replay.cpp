@@ -71,7 +71,7 @@ public:
         if (verb == "foreground") return bare(ReplayCommand::Kind::Foreground);
         if (verb == "dump") return bare(ReplayCommand::Kind::Dump);
         if (verb == "screenshot") return screenshot();
-        return "unknown command '" + std::string(verb) + "'";
+        return "unknown command " + echoedInput(verb);
     }
 
 private:
@@ -130,8 +130,8 @@ private:
         if (words_.size() != 2) return usage(form.c_str());
         auto code = keyCodeByName(words_[1]);
         if (!code)
-            return "unknown key '" + std::string(words_[1]) +
-                   "' (back, escape, space, enter, left, right, up, down, a to z)";
+            return "unknown key " + echoedInput(words_[1]) +
+                   " (back, escape, space, enter, left, right, up, down, a to z)";
         ReplayCommand command = commandOf(kind);
         command.key = *code;
         return command;
@@ -165,7 +165,7 @@ private:
             return command;
         }
         if (words_.size() == 3 && words_[1] == "missing") {
-            if (!hostMethods_.count(words_[2])) return "unknown host method '" + std::string(words_[2]) + "'";
+            if (!hostMethods_.count(words_[2])) return "unknown host method " + echoedInput(words_[2]);
             ReplayCommand command = commandOf(ReplayCommand::Kind::HostMissing);
             command.text = std::string(words_[2]);
             return command;
@@ -175,6 +175,9 @@ private:
 
     Result screenshot() const {
         if (words_.size() != 2) return usage("screenshot FILE.png");
+        if (words_[1].size() > kMaxScreenshotPathBytes)
+            return "FILE is " + std::to_string(words_[1].size()) + " bytes long, more than a path can be (" +
+                   std::to_string(kMaxScreenshotPathBytes) + ")";
         ReplayCommand command = commandOf(ReplayCommand::Kind::Screenshot);
         command.text = std::string(words_[1]);
         return command;
@@ -204,10 +207,24 @@ std::optional<KeyCode> keyCodeByName(std::string_view name) {
     return std::nullopt;
 }
 
+long framesRunBy(const ReplayCommand& command) {
+    using Kind = ReplayCommand::Kind;
+    switch (command.kind) {
+        case Kind::Frames: return command.count;
+        case Kind::Drag: return command.count + 2L;
+        case Kind::HostInterstitialClosed:
+        case Kind::HostMissing:
+        case Kind::Screenshot:
+        case Kind::Dump: return 0;
+        default: return 1;
+    }
+}
+
 std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,
                                                                   const std::set<std::string, std::less<>>& hostMethods) {
     std::vector<ReplayCommand> commands;
     int lineNumber = 0;
+    long totalFrames = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
@@ -219,11 +236,17 @@ std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_vi
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto words = splitWords(line);
         if (words.empty()) continue;
+        auto lineError = [&](const std::string& message) {
+            return ReplayError{fileName + ":" + std::to_string(lineNumber) + ": " + message};
+        };
         auto parsed = LineParser(std::move(words), hostMethods).parse();
-        if (auto* message = std::get_if<std::string>(&parsed))
-            return ReplayError{fileName + ":" + std::to_string(lineNumber) + ": " + *message};
+        if (auto* message = std::get_if<std::string>(&parsed)) return lineError(*message);
         auto& command = std::get<ReplayCommand>(parsed);
         command.line = lineNumber;
+        totalFrames += framesRunBy(command);
+        if (totalFrames > kMaxReplayTotalFrames)
+            return lineError("the replay runs longer than " + std::to_string(kMaxReplayTotalFrames) +
+                             " frames (one hour of game time)");
         commands.push_back(std::move(command));
     }
     return commands;

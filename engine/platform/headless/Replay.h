@@ -43,8 +43,12 @@ struct ReplayError {
     std::string message;  // "FILE:LINE: what is wrong"
 };
 
-// Longest stretch of time one command may ask for, so a typo cannot hang a run.
+// Longest stretch of time one command may ask for, so a typo cannot hang a run, and the
+// longest a whole replay may run (one hour of game time at 60 frames a second).
 inline constexpr int kMaxReplayFrames = 60 * 60 * 60;
+inline constexpr long kMaxReplayTotalFrames = 60 * 60 * 60;
+// A screenshot's file name may not be longer than a path can be.
+inline constexpr size_t kMaxScreenshotPathBytes = 4096;
 inline constexpr int kMaxDragSteps = 10000;
 // Coordinates beyond this many points from the origin are far outside any screen: a
 // broken file, not a gesture.
@@ -57,5 +61,8 @@ std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_vi
                                                                   const std::set<std::string, std::less<>>& hostMethods);
 
 std::optional<KeyCode> keyCodeByName(std::string_view name);
+
+// How many frames the command runs.
+long framesRunBy(const ReplayCommand& command);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 
+#include <SDL_image.h>
+
 namespace engine {
 namespace {
 
@@ -48,6 +50,19 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, Size size
         return nullptr;
     }
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+bool SdlWindow::setIcon(std::string_view pngBytes) {
+    SDL_ClearError();
+    SDL_RWops* stream = SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size()));
+    SDL_Surface* icon = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    if (!icon) {
+        logError("cannot set the window's icon: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), sdlRenderer_(renderer) {

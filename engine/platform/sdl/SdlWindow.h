@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     // False, after one error line, when the window system refuses.
     bool setFullscreen(bool fullscreen);
     bool isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+    // Shows the PNG picture in `pngBytes` as the window's icon (title bar, task switcher).
+    // False, after one error line, when it cannot be decoded.
+    bool setIcon(std::string_view pngBytes);
 
     // After a resize: the engine renderer draws onto the new drawable size.
     void syncOutputSize() { renderer_->setOutputSize(pixelSize()); }

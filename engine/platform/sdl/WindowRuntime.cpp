@@ -13,6 +13,7 @@ WindowRuntime::WindowRuntime(WindowMode mode)
                .lifecycle = LifecycleSource::WindowState,
                .onWindowMade =
                    [this](SdlWindow& window) {
+                       if (!iconPng_.empty()) window.setIcon(iconPng_);
                        if (startMode_ == WindowMode::Fullscreen) window.setFullscreen(true);
                        loop_.emplace(window.hasVsync());
                    },
@@ -45,6 +46,11 @@ void WindowRuntime::waitFor(double seconds) {
 bool WindowRuntime::runFrame() {
     if (!loop_) loop_.emplace(false);
     return loop_->runFrame(*this);
+}
+
+void WindowRuntime::setWindowIcon(std::string pngBytes) {
+    iconPng_ = std::move(pngBytes);
+    if (SdlWindow* w = window()) w->setIcon(iconPng_);
 }
 
 void WindowRuntime::run() {

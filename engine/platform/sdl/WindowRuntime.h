@@ -33,6 +33,9 @@ public:
     const std::string& error() const { return screen_.error(); }
     SdlWindow* window() const { return screen_.window(); }
 
+    // The PNG picture the window shows as its icon, from when it opens.
+    void setWindowIcon(std::string pngBytes);
+
     // Runs frames until the window is closed or SDL_QUIT arrives.
     void run();
     // One pass of the loop: the pending events, then (while animating) a tick, a draw and
@@ -51,6 +54,7 @@ private:
     SdlScreen screen_;
     // Made with the window, which knows whether its present waits for the display.
     std::optional<FrameLoop> loop_;
+    std::string iconPng_;
 };
 
 }  // namespace engine

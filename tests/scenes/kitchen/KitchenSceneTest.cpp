@@ -234,7 +234,9 @@ TEST_F(Kitchen, TheTapRinsesAndTurnsOffOnlyOnceTheBubblesShow) {
     EXPECT_TRUE(sprite("tapStream")->isVisible());
     EXPECT_TRUE(samePoint(dish(0)->getPosition(), kDishInSink));
 
-    seconds(1);
+    seconds(0.75f);  // a sixth of a second before the two seconds are up
+    EXPECT_FALSE(sprite("sinkBubbles")->isVisible());
+    seconds(0.25f);
     EXPECT_TRUE(sprite("sinkBubbles")->isVisible());
     EXPECT_FALSE(sprite("foam")->isVisible());
     tap(kTap);

@@ -125,7 +125,11 @@ TEST_F(Laundry, TheWaterRunsForThreeSecondsThenThePipeLeavesAndTheCapPulses) {
     EXPECT_TRUE(node("pipeStream")->isVisible());
     EXPECT_TRUE(standsAt(node("pipeStream"), kPipeStreamPouring));
     EXPECT_EQ(countTrace(kShower), 1u);
-    seconds(3);
+    // Half a second before the three seconds are up the water still runs.
+    seconds(2.5f);
+    EXPECT_TRUE(node("pipeStream")->isVisible());
+    EXPECT_FALSE(node("machineWater")->isVisible());
+    seconds(0.5f);
     EXPECT_TRUE(node("machineWater")->isVisible());
     EXPECT_FALSE(node("pipeStream")->isVisible());
     EXPECT_EQ(node("cap")->getNumberOfRunningActions(), 0u);

@@ -35,6 +35,20 @@ TEST_F(TvLoungeTidying, TouchingAThingPointsAtTheBasketAndADropPutsItInside) {
     EXPECT_TRUE(star()->isActive());
 }
 
+// The thing's box touching the basket's rim is a drop, though the finger is beside it.
+TEST_F(TvLoungeTidying, AThingWhoseBoxTouchesTheBasketsRimDropsInWithTheFingerBesideIt) {
+    const Rect basket = node("basket")->getBoundingBox();
+    down(tvlounge::kItems[3]);
+    const float halfWidth = item(4)->getBoundingBox().size.width / 2;
+    ASSERT_GT(halfWidth, 4);
+    const Vec2 beside{basket.minX() - halfWidth + 2, (basket.minY() + basket.maxY()) / 2};
+    ASSERT_FALSE(basket.containsPoint(beside));
+    move(beside);
+    up(beside);
+    EXPECT_TRUE(standsAt(item(4), kBasketDrop));
+    EXPECT_EQ(sparkles(), 1u);
+}
+
 TEST_F(TvLoungeTidying, OnlyTheFirstThingInListOrderUnderTheFingerIsTaken) {
     const Vec2 teddyOverSock{225, 35};  // things 1 and 5 overlap here
     drag(teddyOverSock, {400, 400});
