@@ -5,17 +5,13 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/bedroom/BedRoomTables.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 class BedRoomScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("BedRoomScene"); }
-
     bool init() override;
 
 protected:

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/garden/GardenLayout.h"
 
 #include <array>
@@ -19,8 +18,6 @@
 
 class Garden final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("Garden"); }
-
     bool init() override;
     // Scrolls the garden while a scroll button is held.
     void update(float dt) override;

@@ -7,7 +7,6 @@
 
 #include "engine/actions/Action.h"
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/kitchen/KitchenTables.h"
 
 #include <array>
@@ -16,8 +15,6 @@
 
 class kitchenScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("kitchenScene"); }
-
     bool init() override;
 
 protected:

@@ -4,17 +4,13 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/laundry/HangingLayout.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 class HangingScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("HangingScene"); }
-
     bool init() override;
 
 protected:

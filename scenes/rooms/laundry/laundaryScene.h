@@ -7,17 +7,13 @@
 
 #include "engine/scene/Label.h"
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/laundry/LaundryLayout.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class laundaryScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("laundaryScene"); }
-
     bool init() override;
 
     // The countdown's step, once a second after the machine starts; the argument is unused.

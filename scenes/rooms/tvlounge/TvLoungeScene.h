@@ -7,19 +7,15 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/tvlounge/TvLoungeLayout.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
 class TvLoungeScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("TvLoungeScene"); }
-
     bool init() override;
 
 protected:

@@ -9,7 +9,6 @@
 
 #include "engine/actions/Sequence.h"
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
 #include "scenes/rooms/washroom/WashRoomTables.h"
 
 #include <array>
@@ -21,8 +20,6 @@
 
 class washRoomScene final : public SceneLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("washRoomScene"); }
-
     bool init() override;
 
 protected:
