@@ -5,7 +5,7 @@
 #pragma once
 
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/bedroom/BedRoomTables.h"
+#include "scenes/rooms/bedroom/BedRoomLayout.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 
 #include "engine/actions/Action.h"
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/kitchen/KitchenTables.h"
+#include "scenes/rooms/kitchen/KitchenLayout.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 
 #include "engine/actions/Sequence.h"
 #include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/washroom/WashRoomTables.h"
+#include "scenes/rooms/washroom/WashRoomLayout.h"
 
 #include <array>
 #include <cstdint>

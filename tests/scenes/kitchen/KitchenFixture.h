@@ -2,7 +2,7 @@
 // the sink, soap onto the sponge, scrubbing, the tap on and off, into the cupboard.
 #pragma once
 
-#include "scenes/rooms/kitchen/KitchenTables.h"
+#include "scenes/rooms/kitchen/KitchenLayout.h"
 #include "support/SceneFixture.h"
 
 class KitchenFixture : public SceneFixture {

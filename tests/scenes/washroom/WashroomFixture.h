@@ -2,7 +2,7 @@
 // shelves, pulling the two plugs and working each tool over the dirt.
 #pragma once
 
-#include "scenes/rooms/washroom/WashRoomTables.h"
+#include "scenes/rooms/washroom/WashRoomLayout.h"
 #include "support/SceneFixture.h"
 
 class WashroomFixture : public SceneFixture {

@@ -1,4 +1,4 @@
-#include "scenes/rooms/bedroom/BedRoomTables.h"
+#include "scenes/rooms/bedroom/BedRoomLayout.h"
 
 namespace bedroom {
 
