@@ -6,8 +6,6 @@
 #include "engine/runtime/Transition.h"
 #include "scenes/SceneRegistry.h"
 
-#include <algorithm>
-#include <cstdint>
 
 using namespace engine;
 
@@ -70,22 +68,6 @@ void SceneLayer::sparkleWithChime() {
 void SceneLayer::sparkleWithChimeAt(Vec2 point) {
     sparkleAt(point);
     playSparkle();
-}
-
-void SceneLayer::showWithChime(Sprite* button, Vec2 place) {
-    sparkleWithChime();
-    button->setPosition(place);
-    button->setVisible(true);
-}
-
-bool SceneLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
-    starParticle->setPosition(dirt->getPosition());
-    if (dirt->getOpacity() > rule.fadesAbove)
-        dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - rule.step)));
-    if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
-    sparkleWithChime();
-    dirt->setVisible(false);
-    return true;
 }
 
 void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }

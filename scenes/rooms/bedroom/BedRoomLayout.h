@@ -5,6 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "scenes/common/FadeRule.h"
+#include "scenes/common/Rows.h"
 
 #include <array>
 #include <optional>
@@ -109,6 +110,6 @@ extern const std::array<ToolButtonRow, 3> kToolButtons;
 inline constexpr engine::Vec2 kToolPlace{500, 200};
 inline constexpr float kClothTurn = 183.0f;
 
-inline constexpr engine::Vec2 kNextButtonPlace{800, 500};
+inline constexpr rows::NextButtonRow kNextButton{{800, 500}, {800, 500}, 10, rows::Beckon::Pulse, 1.4f};
 
 }  // namespace bedroom

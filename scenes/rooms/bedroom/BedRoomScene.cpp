@@ -12,7 +12,7 @@ using namespace bedroom;
 namespace {
 
 constexpr float kPiecePulse = 1.6f;
-constexpr float kButtonPulse = 1.4f;  // the next button and the hint hand
+constexpr float kHintPulse = 1.4f;
 
 // "Bed room/n.png": piece n, and the dirt spots made from the same pictures.
 std::string piecePicture(int number) { return numbered("Bed room/%d.png", number); }
@@ -31,9 +31,7 @@ bool BedRoomScene::init() {
     addSpots(kTool2Spots, tool2Spots, "tool2Spots");
     addSpots(kTool1Spots, tool1Spots, "tool1Spots");
 
-    nextButton = addSprite("Garden/next-button1.png", kNextButtonPlace, 10, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(pulseForever(kButtonPulse));
+    addNextButton(kNextButton);
 
     addPieces();
     addToolButtons();
@@ -147,7 +145,7 @@ void BedRoomScene::showHint(Vec2 point) {
         items[i]->stopAllActions();
         hintHand->setPosition(*kDestinations[row.destination].hint);
         hintHand->setVisible(true);
-        hintHand->runAction(pulseForever(kButtonPulse));
+        hintHand->runAction(pulseForever(kHintPulse));
         return;
     }
 }
@@ -195,7 +193,7 @@ void BedRoomScene::wipe(const Sprite* tool, Spots& spots, bool countsTowardsTheE
     for (Sprite* spot : spots) {
         if (!hits(tool, spot->getPosition())) continue;
         if (rubDirt(spot, kSpotFade) && countsTowardsTheEnd) ++cleanedCount;
-        if (countsTowardsTheEnd && cleanedCount >= kSpotsToFinish) nextButton->setVisible(true);
+        if (countsTowardsTheEnd && cleanedCount >= kSpotsToFinish) showNextButton();
     }
 }
 

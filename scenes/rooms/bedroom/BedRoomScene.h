@@ -4,13 +4,13 @@
 // button, whose place leads back to the room selection even while it is hidden.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/bedroom/BedRoomLayout.h"
 
 #include <array>
 #include <cstdint>
 
-class BedRoomScene final : public SceneLayer {
+class BedRoomScene final : public RoomLayer {
 public:
     bool init() override;
 
@@ -42,7 +42,6 @@ private:
 
     engine::Sprite* background = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     std::array<engine::Sprite*, bedroom::kPieceCount> items{};
     std::array<engine::Sprite*, 3> toolButtons{};
     Spots tool1Spots{};

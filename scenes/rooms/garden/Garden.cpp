@@ -88,9 +88,7 @@ void Garden::addButtons() {
     scrollRightButton = addSprite("Garden/next-button.png", kScrollRightButton, 0, "scrollRightButton");
     scrollRightButton->runAction(pulseForever(1.2f, 1.0f));
     // Waits hidden on top of the scroll button until the end of the room moves it.
-    nextButton = addSprite("Garden/next-button1.png", kScrollRightButton, 0, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
+    addNextButton(kNextButton);
     scrollLeftButton = addSprite("Garden/back-button.png", kScrollLeftButton, 0, "scrollLeftButton");
     scrollLeftButton->runAction(pulseForever(1.2f, 1.0f));
 }
@@ -375,6 +373,5 @@ void Garden::burstWithClick() {
 void Garden::completion() {
     completeParticle->resetSystem();
     playSparkle();
-    nextButton->setPosition(kNextButtonShown);
-    nextButton->setVisible(true);
+    showNextButton();
 }

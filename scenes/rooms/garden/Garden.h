@@ -8,7 +8,7 @@
 // children of the layer and live in screen points.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/garden/GardenLayout.h"
 
 #include <array>
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-class Garden final : public SceneLayer {
+class Garden final : public RoomLayer {
 public:
     bool init() override;
     // Scrolls the garden while a scroll button is held.
@@ -101,7 +101,6 @@ private:
     engine::Sprite* wood2 = nullptr;
     engine::Sprite* scrollRightButton = nullptr;
     engine::Sprite* scrollLeftButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
     engine::Sprite* basketTarget = nullptr;
     engine::Sprite* siterTarget = nullptr;
     engine::Sprite* hatiTarget = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Rows.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +23,8 @@ inline constexpr float kScrollStep = 15;  // points a frame
 inline constexpr Vec2 kBasket{304.02f, 144.62f};
 inline constexpr Vec2 kScrollRightButton{689.03f, 70.16f};
 inline constexpr Vec2 kScrollLeftButton{310.35f, 72.36f};
-inline constexpr Vec2 kNextButtonShown{800, 500};
+// Waits hidden on top of the scroll button until the end of the room moves it.
+inline constexpr rows::NextButtonRow kNextButton{kScrollRightButton, {800, 500}, 0, rows::Beckon::LongPulse};
 // The basket target's position value, read as the screen point litter is dropped on.
 inline constexpr Vec2 kLitterDropPoint{423.97f, 144.05f};
 inline constexpr Vec2 kLitterSparkle{423.97f, 164.05f};

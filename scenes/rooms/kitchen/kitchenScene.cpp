@@ -30,9 +30,7 @@ bool kitchenScene::init() {
     addWater();
     hintHand = addSprite("Kitchen/hand.png", {}, kHintZ, "hintHand");
     hintHand->setVisible(false);
-    nextButton = addSprite("Garden/next-button1.png", {}, kNextButtonZ, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(pulseForever(kNextButtonPulse));
+    addNextButton(kNextButton);
     addCupboard();
     sinkTarget = addTarget(kTargetSize, kSinkTarget, kTargetZ, "sinkTarget");
     rackTarget = addTarget(kTargetSize, kRackTarget, kTargetZ, "rackTarget");
@@ -198,7 +196,7 @@ void kitchenScene::closeCupboard() {
     openDoor2->setVisible(false);
     window1->setVisible(true);
     window2->setVisible(true);
-    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
+    nextButton->runAction(CallFunc::create([this] { showNextButtonWithChime(); }));
 }
 
 void kitchenScene::carryShampoo(Vec2 point) {

@@ -6,14 +6,14 @@
 #pragma once
 
 #include "engine/actions/Action.h"
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/kitchen/KitchenLayout.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-class kitchenScene final : public SceneLayer {
+class kitchenScene final : public RoomLayer {
 public:
     bool init() override;
 
@@ -70,7 +70,6 @@ private:
     engine::Sprite* foam = nullptr;
     engine::Sprite* ripple = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     engine::Sprite* openDoor1 = nullptr;
     engine::Sprite* openDoor2 = nullptr;
     engine::Sprite* window1 = nullptr;

@@ -1,6 +1,5 @@
 #include "scenes/rooms/laundry/HangingScene.h"
 
-#include "scenes/common/Pulse.h"
 
 using namespace engine;
 using namespace hanging;
@@ -30,9 +29,7 @@ void HangingScene::addHangPoints() {
 void HangingScene::addBasketAndButton() {
     basket = addSprite("hanging sceen/basket.png", kBasket, 0, "basket");
     basketFront = addSprite("hanging sceen/front.png", kBasketFront, kBasketFrontZ, "basketFront");
-    nextButton = addSprite("Garden/next-button1.png", kNextButton, kNextButtonZ, "nextButton");
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
-    nextButton->setVisible(false);
+    addNextButton(kNextButton);
 }
 
 // --- touch down ---------------------------------------------------------------------------
@@ -66,7 +63,7 @@ void HangingScene::hang(size_t cloth) {
     const Vec2 marker = hangPoints[cloth]->getPosition();
     clothes[cloth]->setPosition(marker.x, marker.y - kHangDrop);
     ++hungCount;
-    if (hungCount >= kClothCount) nextButton->setVisible(true);
+    if (hungCount >= kClothCount) showNextButton();
 }
 
 // --- touch up -----------------------------------------------------------------------------

@@ -3,13 +3,13 @@
 // next button, whose place leads back to the room selection even while it is hidden.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/laundry/HangingLayout.h"
 
 #include <array>
 #include <cstdint>
 
-class HangingScene final : public SceneLayer {
+class HangingScene final : public RoomLayer {
 public:
     bool init() override;
 
@@ -32,7 +32,6 @@ private:
     engine::Sprite* background = nullptr;
     engine::Sprite* basket = nullptr;
     engine::Sprite* basketFront = nullptr;
-    engine::Sprite* nextButton = nullptr;
     std::array<engine::Sprite*, hanging::kClothCount> clothes{};
     std::array<engine::Sprite*, hanging::kClothCount> hangPoints{};
 

@@ -59,10 +59,7 @@ void laundaryScene::addPipeAndBottle() {
 }
 
 void laundaryScene::addControls() {
-    nextButton = addSprite("Garden/next-button1.png", kNextButton, 0, "nextButton");
-    nextButton->setGlobalZOrder(kNextButtonGlobalZ);
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
-    nextButton->setVisible(false);
+    addNextButton(kNextButton);
     machineButton = addSprite("Lanudry sceen/machine-button.png", kMachineButton, 0, "machineButton");
     dropTarget = addTarget(kDropTargetSize, kDropTarget, kDropTargetZ, "dropTarget");
 
@@ -97,7 +94,7 @@ bool laundaryScene::onTouchBegan(Touch* touch, Event*) {
 // the countdown is scheduled again at the same interval and keeps its value.
 void laundaryScene::startMachine() {
     sparkleWithChime();
-    nextButton->setVisible(true);
+    showNextButton();
     schedule([this](float elapsed) { setTime(elapsed); }, kCountdownInterval, "setTime");
     for (Sprite* cloth : drumClothes)
         cloth->runAction(RepeatForever::create(Sequence::create(RotateBy::create(kDrumTurnSeconds, 360))));

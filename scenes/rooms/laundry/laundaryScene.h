@@ -6,13 +6,13 @@
 #pragma once
 
 #include "engine/scene/Label.h"
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/laundry/LaundryLayout.h"
 
 #include <cstdint>
 #include <vector>
 
-class laundaryScene final : public SceneLayer {
+class laundaryScene final : public RoomLayer {
 public:
     bool init() override;
 
@@ -47,7 +47,6 @@ private:
     engine::Sprite* cap = nullptr;
     engine::Sprite* machineButton = nullptr;
     engine::Sprite* dropTarget = nullptr;
-    engine::Sprite* nextButton = nullptr;
     engine::Label* countdownLabel = nullptr;
 
     int32_t countdown = laundry::kCountdownStart;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Geometry.h"
 #include "scenes/common/FadeRule.h"
+#include "scenes/common/Rows.h"
+#include "scenes/common/Tool.h"
 
 #include <array>
 
@@ -30,9 +32,18 @@ inline constexpr std::array<Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263},
 // above 10; a cobweb at 10 or fainter is swept away, a stain at 5.
 inline constexpr FadeRule kCobwebFade{10, 10, 10};
 inline constexpr FadeRule kStainFade{10, 5, 10};
-// More swept cobwebs than this unlock the paint tool; more painted stains finish the room.
-inline constexpr int kCobwebsBeforePaint = 2;
-inline constexpr int kStainsBeforeTheEnd = 3;
+
+// The tool bar: the broom unlocks once the cushion is on the sofa, the paint tool after
+// three cobwebs; the fourth stain painted over finishes the room. Both wait hidden at the
+// origin; their buttons settle back to full size when pressed, and the paint button grows
+// while it waits.
+enum ToolIndex : size_t { kBroomTool, kPaintTool };
+inline constexpr std::array<rows::ToolRow, 2> kTools = {{
+    {{"broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1}, {"broom", "bath room/jaru.png", {}, 2},
+     rows::Turn{40, 0.1f}, {300, 300}, {1.3f}, 0.5f, 2, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
+    {{"paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1}, {"paintTool", "bath room/paint.png", {}, 2},
+     std::nullopt, {300, 300}, {1.2f, false}, 0.5f, 3, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
+}};
 
 // More drops into the basket than this unlock the table part.
 inline constexpr int kDropsBeforeTheTablePart = 12;
@@ -44,9 +55,6 @@ inline constexpr float kHintOverFurniture = 75;   // above the chair, the vase, 
 inline constexpr float kHintOverDirt = 100;       // above a cobweb or a stain
 inline constexpr float kHintPulse = 1.3f;
 inline constexpr float kShortPulseHalf = 0.2f;
-inline constexpr float kNextButtonPulse = 1.4f;
-inline constexpr float kBroomTilt = 40;
-inline constexpr float kBroomTiltSeconds = 0.1f;
 
 // The table part: the table turns level while the part turns upright, then the part
 // jumps into place under the table's right end.
@@ -72,13 +80,6 @@ inline constexpr Vec2 kCushionOnTheSofa{183.44f, 156};
 inline constexpr float kCushionTurnSeconds = 0.5f;
 inline constexpr float kCushionTurn = 25;
 inline constexpr Vec2 kCushionSparkle{183, 156};
-inline constexpr float kBroomButtonPulse = 1.3f;
-
-// The tool buttons settle back to full size when pressed; the paint button grows while it waits.
-inline constexpr float kButtonSettleSeconds = 0.5f;
-inline constexpr float kPaintButtonGrowth = 1.2f;
-inline constexpr float kPaintButtonGrowSeconds = 0.5f;
-inline constexpr Vec2 kToolBroughtOut{300, 300};
 
 // The remote rises onto the table, then the television's picture goes out.
 inline constexpr Vec2 kRemoteRaised{640, 180};
@@ -91,6 +92,7 @@ inline constexpr float kRemoteTurn = 5;
 inline constexpr float kRemoteTurnSeconds = 0.1f;
 inline constexpr float kRemoteRestSeconds = 1;
 
-inline constexpr Vec2 kNextButtonShown{800, 300};
+// Waits hidden at the origin.
+inline constexpr rows::NextButtonRow kNextButton{{}, {800, 300}, 10, rows::Beckon::Pulse, 1.4f};
 
 }  // namespace tvlounge

@@ -30,10 +30,6 @@ const TvLoungeScene::SpriteRow TvLoungeScene::kRailAndBasketFrontRows[] = {
     {&TvLoungeScene::stairArm, "stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0},
     {&TvLoungeScene::basketFront, "basketFront", "T.v room/basketf.png", {789.71f, 50}, 3},
 };
-const TvLoungeScene::SpriteRow TvLoungeScene::kToolBarRows[] = {
-    {&TvLoungeScene::broomButton, "broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1},
-    {&TvLoungeScene::paintButton, "paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1},
-};
 
 const TvLoungeScene::Furniture TvLoungeScene::kTableHand{&TvLoungeScene::tableHand, &TvLoungeScene::isTableHandEnabled,
                                                          &TvLoungeScene::isTableHandPicked, &TvLoungeScene::table,
@@ -49,13 +45,6 @@ const TvLoungeScene::Furniture TvLoungeScene::kCushion{&TvLoungeScene::cushion, 
                                                        &TvLoungeScene::isCushionPicked, &TvLoungeScene::sofa,
                                                        &TvLoungeScene::placeCushion};
 
-const TvLoungeScene::Cleaning TvLoungeScene::kSweeping{&TvLoungeScene::broom, &TvLoungeScene::cobwebs,
-                                                       kCobwebFade, &TvLoungeScene::cobwebsCleaned,
-                                                       kCobwebsBeforePaint, &TvLoungeScene::growPaintButton};
-const TvLoungeScene::Cleaning TvLoungeScene::kPainting{&TvLoungeScene::paintTool, &TvLoungeScene::wallStains,
-                                                       kStainFade, &TvLoungeScene::stainsCleaned,
-                                                       kStainsBeforeTheEnd, &TvLoungeScene::showNextButton};
-
 // --- layout ---------------------------------------------------------------------------
 
 bool TvLoungeScene::init() {
@@ -68,7 +57,9 @@ bool TvLoungeScene::init() {
     cobwebs.reserve(kCobwebCapacity);
     addDirt(cobwebs, "cobwebs", "T.v room/jala-%d.png", kCobwebs);
     addDirt(wallStains, "wallStains", "T.v room/wall-%d.png", kWallStains);
-    addRows(kToolBarRows);
+    useTools(kTools);
+    addToolButton(kBroomTool);
+    addToolButton(kPaintTool);
     addNextButtonAndTools();
     addItems();
     createStarParticals();
@@ -93,14 +84,11 @@ void TvLoungeScene::addDirt(std::vector<Sprite*>& list, const char* listName, co
 
 // All three wait hidden at the origin, where their boxes still answer a touch.
 void TvLoungeScene::addNextButtonAndTools() {
-    nextButton = addSprite("Garden/next-button1.png", {}, 10, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(pulseForever(kNextButtonPulse));
-    broom = addSprite("bath room/jaru.png", {}, 2, "broom");
-    broom->setVisible(false);
-    broom->runAction(RotateTo::create(kBroomTiltSeconds, kBroomTilt));
-    paintTool = addSprite("bath room/paint.png", {}, 2, "paintTool");
-    paintTool->setVisible(false);
+    addNextButton(kNextButton);
+    addTool(kBroomTool);
+    addTool(kPaintTool);
+    cleans(kBroomTool, cobwebs, kCobwebFade);
+    cleans(kPaintTool, wallStains, kStainFade);
 }
 
 void TvLoungeScene::addItems() {
@@ -120,10 +108,7 @@ bool TvLoungeScene::onTouchBegan(Touch* touch, Event*) {
     pickFurniture(kChair, point);
     pickFurniture(kVase, point);
     pickFurniture(kCushion, point);
-    pressToolButton(broomButton, isBroomButtonEnabled, broom, point);
-    pickTool(broom, isBroomPicked, point);
-    pressToolButton(paintButton, isPaintButtonEnabled, paintTool, point);
-    pickTool(paintTool, isPaintPicked, point);
+    pressToolBar(point);
     pressRemote(point);
     return true;
 }
@@ -144,21 +129,6 @@ void TvLoungeScene::pickFurniture(const Furniture& piece, Vec2 point) {
     hintHand->setVisible(false);
     playClick();
     this->*piece.picked = true;
-}
-
-void TvLoungeScene::pressToolButton(Sprite* button, bool enabled, Sprite* tool, Vec2 point) {
-    if (!enabled || !hits(button, point)) return;
-    settle(button, kButtonSettleSeconds);
-    playClick();
-    tool->setPosition(kToolBroughtOut);
-    tool->setVisible(true);
-}
-
-// A hidden tool answers too, wherever it waits.
-void TvLoungeScene::pickTool(const Sprite* tool, bool& picked, Vec2 point) {
-    if (!hits(tool, point)) return;
-    playClick();
-    picked = true;
 }
 
 // A second tap starts the moves again from where the remote stands.
@@ -186,8 +156,7 @@ void TvLoungeScene::onTouchMoved(Touch* touch, Event*) {
     carryFurniture(kChair, point);
     carryFurniture(kCushion, point);
     carryFurniture(kVase, point);
-    if (isBroomPicked) clean(kSweeping, point);
-    if (isPaintPicked) clean(kPainting, point);
+    moveTools(point);
 }
 
 void TvLoungeScene::carryItems(Vec2 point) {
@@ -254,8 +223,7 @@ void TvLoungeScene::placeCushion() {
                                         CallFunc::create([this] { cushion->setPosition(kCushionOnTheSofa); }),
                                         RotateTo::create(kCushionTurnSeconds, kCushionTurn),
                                         CallFunc::create([this] { sparkleWithChimeAt(kCushionSparkle); })));
-    broomButton->runAction(CallFunc::create([this] { broomButton->runAction(pulseForever(kBroomButtonPulse)); }));
-    isBroomButtonEnabled = true;
+    tools[kBroomTool].button->runAction(CallFunc::create([this] { enableTool(kBroomTool); }));
 }
 
 void TvLoungeScene::placeVase() {
@@ -266,35 +234,19 @@ void TvLoungeScene::placeVase() {
     isCushionEnabled = true;
 }
 
-void TvLoungeScene::clean(const Cleaning& cleaning, Vec2 point) {
-    Sprite* tool = this->*cleaning.tool;
-    tool->setPosition(point);
-    for (Sprite* dirt : this->*cleaning.dirt)
-        if (hits(tool, dirt->getPosition())) rub(dirt, cleaning);
-}
-
 // A sprite already gone still shows the hand and draws the sparkle to its place; once
 // enough are gone, every rub repeats what that unlocks.
-void TvLoungeScene::rub(Sprite* dirt, const Cleaning& cleaning) {
+void TvLoungeScene::onRub(Sprite* dirt) {
     hintHand->setPosition(dirt->getPositionX(), dirt->getPositionY() + kHintOverDirt);
     dirt->runAction(CallFunc::create([this] {
         hintHand->setVisible(true);
         shortPulse();
     }));
-    int32_t& cleaned = this->*cleaning.cleaned;
-    if (rubDirt(dirt, cleaning.fade)) ++cleaned;
-    if (cleaned > cleaning.enoughCleaned) (this->*cleaning.whenEnough)();
 }
 
-void TvLoungeScene::growPaintButton() {
-    paintButton->runAction(CallFunc::create(
-        [this] { paintButton->runAction(ScaleTo::create(kPaintButtonGrowSeconds, kPaintButtonGrowth)); }));
-    isPaintButtonEnabled = true;
-}
-
-void TvLoungeScene::showNextButton() {
+void TvLoungeScene::onToolsDone() {
     nextButton->runAction(CallFunc::create([this] {
-        showWithChime(nextButton, kNextButtonShown);
+        showNextButtonWithChime();
         hintHand->setVisible(false);
     }));
 }
@@ -305,17 +257,10 @@ void TvLoungeScene::showNextButton() {
 void TvLoungeScene::onTouchEnded(Touch*, Event*) {
     isItemPicked.fill(false);
     isTableHandPicked = isChairPicked = isCushionPicked = isVasePicked = false;
-    if (isBroomPicked) {
-        broom->setVisible(false);
-        hintHand->setVisible(false);
-        isBroomPicked = false;
-    }
-    if (isPaintPicked) {
-        paintTool->setVisible(false);
-        hintHand->setVisible(false);
-        isPaintPicked = false;
-    }
+    putToolsDown();
 }
+
+void TvLoungeScene::onToolPutDown(size_t) { hintHand->setVisible(false); }
 
 // --- hints ----------------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 // the table and the television's picture goes out.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/tvlounge/TvLoungeLayout.h"
 
 #include <array>
@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-class TvLoungeScene final : public SceneLayer {
+class TvLoungeScene final : public RoomLayer {
 public:
     bool init() override;
 
@@ -22,6 +22,9 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onToolPutDown(size_t tool) override;
+    void onRub(engine::Sprite* dirt) override;
+    void onToolsDone() override;
 
 private:
     // A sprite of the layout that is only placed: its member, picture, position and z.
@@ -34,7 +37,6 @@ private:
     };
     static const SpriteRow kRoomRows[];
     static const SpriteRow kRailAndBasketFrontRows[];
-    static const SpriteRow kToolBarRows[];
 
     // A piece of furniture the finger carries once it is unlocked; `target` is the sprite
     // whose box it must reach (none: in place at the first move after it is taken), and
@@ -51,18 +53,6 @@ private:
     static const Furniture kVase;
     static const Furniture kCushion;
 
-    // A tool and the dirt it rubs away.
-    struct Cleaning {
-        engine::Sprite* TvLoungeScene::*tool;
-        std::vector<engine::Sprite*> TvLoungeScene::*dirt;
-        FadeRule fade;
-        int32_t TvLoungeScene::*cleaned;
-        int enoughCleaned;
-        void (TvLoungeScene::*whenEnough)();
-    };
-    static const Cleaning kSweeping;
-    static const Cleaning kPainting;
-
     // --- layout ---
     void addRows(std::span<const SpriteRow> rows);
     void addHintHand();
@@ -74,8 +64,6 @@ private:
     // --- touch down ---
     void pickItem(engine::Vec2 point);
     void pickFurniture(const Furniture& piece, engine::Vec2 point);
-    void pressToolButton(engine::Sprite* button, bool enabled, engine::Sprite* tool, engine::Vec2 point);
-    void pickTool(const engine::Sprite* tool, bool& picked, engine::Vec2 point);
     void pressRemote(engine::Vec2 point);
     void settleRemote();
 
@@ -87,10 +75,6 @@ private:
     void placeChair();
     void placeCushion();
     void placeVase();
-    void clean(const Cleaning& cleaning, engine::Vec2 point);
-    void rub(engine::Sprite* dirt, const Cleaning& cleaning);
-    void growPaintButton();
-    void showNextButton();
 
     // --- hints ---
     // The hand over a sprite's x at a fixed y or a lift above its y, shown by a one-step
@@ -114,12 +98,7 @@ private:
     engine::Sprite* basket = nullptr;
     engine::Sprite* basketFront = nullptr;
     engine::Sprite* cushion = nullptr;
-    engine::Sprite* broomButton = nullptr;
-    engine::Sprite* paintButton = nullptr;
-    engine::Sprite* broom = nullptr;
-    engine::Sprite* paintTool = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     std::vector<engine::Sprite*> items;       // loose thing n at index n - 1
     std::vector<engine::Sprite*> cobwebs;     // cobweb n at index n - 1
     std::vector<engine::Sprite*> wallStains;  // stain n at index n - 1
@@ -130,14 +109,8 @@ private:
     bool isChairPicked = false;
     bool isCushionPicked = false;
     bool isVasePicked = false;
-    bool isBroomPicked = false;
-    bool isPaintPicked = false;
-    int32_t cobwebsCleaned = 0;
-    int32_t stainsCleaned = 0;
     bool isTableHandEnabled = false;
     bool isChairEnabled = false;
     bool isCushionEnabled = false;
     bool isVaseEnabled = false;
-    bool isBroomButtonEnabled = false;
-    bool isPaintButtonEnabled = false;
 };

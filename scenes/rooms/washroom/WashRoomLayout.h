@@ -5,6 +5,8 @@
 
 #include "engine/core/Geometry.h"
 #include "scenes/common/FadeRule.h"
+#include "scenes/common/Rows.h"
+#include "scenes/common/Tool.h"
 
 #include <array>
 #include <optional>
@@ -14,14 +16,8 @@ namespace washroom {
 using engine::Size;
 using engine::Vec2;
 
-// One sprite of the layout. A position of (0, 0) is a sprite that waits at the origin
-// until a tool-bar button first moves it.
-struct SpriteRow {
-    const char* name;  // the member it is known by
-    const char* image;
-    Vec2 position;
-    int z;
-};
+using rows::SpriteRow;
+using rows::TargetRow;
 
 // The fixtures, the bath and the sink.
 inline constexpr SpriteRow kToilet{"toilet", "bath room/toilet.png", {803.51f, 256}, 0};
@@ -41,38 +37,20 @@ inline constexpr SpriteRow kBathLayer{"bathLayer", "bath room/bath-layer.png", {
 inline constexpr SpriteRow kTubTaps{"tubTaps", "bath room/tubTaps.png", {196.96f, 354}, 0};
 inline constexpr SpriteRow kMirror{"mirror", "bath room/mirror.png", {500.4f, 490}, 0};
 
-// The tool bar and the tools.
-inline constexpr SpriteRow kBroomButton{"broomButton", "bath room/ui-1.png", {38.95f, 253}, 1};
-inline constexpr SpriteRow kBroom{"broom", "bath room/jaru.png", {}, 10};
-inline constexpr SpriteRow kPaintButton{"paintButton", "bath room/ui-3.png", {38, 169}, 1};
-inline constexpr SpriteRow kPaintTool{"paintTool", "bath room/paint.png", {}, 2};
-inline constexpr SpriteRow kShowerButton{"showerButton", "bath room/ui-4.png", {38, 89}, 1};
-inline constexpr SpriteRow kShower{"shower", "bath room/shower.png", {400, 200}, 10};
-inline constexpr SpriteRow kWiperButton{"wiperButton", "bath room/ui-5.png", {38, 337}, 2};
-inline constexpr SpriteRow kWiper{"wiper", "bath room/wiper.png", {}, 10};
-inline constexpr float kBroomTurn = 180;  // held bristles up, for the cobwebs
-inline constexpr float kBroomTurnSeconds = 0.1f;
-
 // The spray comes out of the shower head, pointing down.
 inline constexpr const char* kSprayDescription = "sprayWhite.plist";
 inline constexpr Vec2 kSprayInShower{29.40474f, 189.70448f};
 inline constexpr float kSprayTurn = 180;
 
-// The dirt on the floor, wiped in this order of precedence.
+// The dirt on the floor, which the wiper wipes in this order of precedence.
 inline constexpr SpriteRow kFloorWater{"floorWater", "bath room/water.png", {138.3f, 86}, 0};
 inline constexpr SpriteRow kFloorWater2{"floorWater2", "bath room/water-2.png", {785.21f, 65}, 0};
 inline constexpr SpriteRow kFloorMud{"floorMud", "bath room/mud.png", {472.51f, 79}, 0};
 
-inline constexpr SpriteRow kNextButton{"nextButton", "Garden/next-button1.png", {689.03f, 70.16f}, 0};
-inline constexpr Vec2 kNextButtonShown{800, 500};
+inline constexpr rows::NextButtonRow kNextButton{{689.03f, 70.16f}, {800, 500}, 0, rows::Beckon::LongPulse};
 inline constexpr SpriteRow kHintHand{"hintHand", "bath room/hand.png", {}, 0};
 
 // The hidden drop points of the things.
-struct TargetRow {
-    const char* name;
-    Size size;
-    Vec2 position;
-};
 inline constexpr int kTargetZ = 4;
 inline constexpr TargetRow kTowelTarget{"towelTarget", {121, 108}, {666.88f, 444}};
 inline constexpr TargetRow kThingsTarget{"thingsTarget", {150, 150}, {298.68f, 452}};
@@ -171,21 +149,23 @@ inline constexpr FadeRule kMudFade{5, 5, kFadeStep};
 inline constexpr FadeRule kCrackFade{4, 5, kFadeStep};
 inline constexpr FadeRule kGermFade{10, 5, kFadeStep};
 
-// The next tool unlocks while its counter is above these.
-inline constexpr int kCobwebsBeforePaint = 3;
-inline constexpr int kStainsBeforeWiper = 3;
-inline constexpr int kFloorSpotsBeforeShower = 1;
-inline constexpr int kCracksBeforeNextButton = 2;
-
-// Where each button brings its tool.
-inline constexpr Vec2 kBroomBroughtOut{500, 300};
-inline constexpr Vec2 kPaintBroughtOut{500, 300};
-inline constexpr Vec2 kWiperBroughtOut{200, 600};
-inline constexpr Vec2 kShowerBroughtOut{200, 300};
-
-inline constexpr float kToolButtonPulse = 1.2f;
-inline constexpr float kBroomButtonPulse = 1.8f;
-inline constexpr float kButtonRestSeconds = 0.1f;       // a button settles when its tool is taken
-inline constexpr float kPaintButtonRestSeconds = 0.5f;  // once the wiper unlocks
+// The tool bar, in the order the tools unlock: the broom (once the sink is drained), the
+// paint roller after four cobwebs, the wiper after four stains, the shower after two spots
+// of the floor; the third crack washed shows the next button. A position of (0, 0) is a
+// tool that waits at the origin until its button first moves it.
+enum ToolIndex : size_t { kBroomTool, kPaintTool, kWiperTool, kShowerTool };
+inline constexpr std::array<rows::ToolRow, 4> kTools = {{
+    {{"broomButton", "bath room/ui-1.png", {38.95f, 253}, 1}, {"broom", "bath room/jaru.png", {}, 10},
+     rows::Turn{180, 0.1f}, {500, 300}, {1.8f}, 0.1f, 3, 0, rows::kClicksWhenBroughtOut | rows::kLogsCount},
+    {{"paintButton", "bath room/ui-3.png", {38, 169}, 1}, {"paintTool", "bath room/paint.png", {}, 2},
+     std::nullopt, {500, 300}, {1.2f}, 0.1f, 3, 0.5f, rows::kClicksWhenBroughtOut | rows::kCleansOnceUnlocked},
+    {{"wiperButton", "bath room/ui-5.png", {38, 337}, 2}, {"wiper", "bath room/wiper.png", {}, 10},
+     std::nullopt, {200, 600}, {1.2f}, 0.1f, 1, 0,
+     rows::kClicksWhenBroughtOut | rows::kCleansOnceUnlocked | rows::kFirstDirtOnly | rows::kUnlocksOncePerMove |
+         rows::kUnlocksFromTheTool},
+    {{"showerButton", "bath room/ui-4.png", {38, 89}, 1}, {"shower", "bath room/shower.png", {400, 200}, 10},
+     std::nullopt, {200, 300}, {1.2f}, 0.1f, 2, 0,
+     rows::kCleansOnceUnlocked | rows::kUnlocksOncePerMove | rows::kCountStartsOver},
+}};
 
 }  // namespace washroom

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/actions/Sequence.h"
-#include "scenes/common/SceneLayer.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/washroom/WashRoomLayout.h"
 
 #include <array>
@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-class washRoomScene final : public SceneLayer {
+class washRoomScene final : public RoomLayer {
 public:
     bool init() override;
 
@@ -26,6 +26,9 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onToolTaken(size_t tool) override;
+    void onToolPutDown(size_t tool) override;
+    void onToolsDone() override;
 
 private:
     // The members a thing to put away is played with.
@@ -38,7 +41,6 @@ private:
     using SpriteList = std::vector<engine::Sprite*>;
 
     // --- layout ---
-    engine::Sprite* add(const washroom::SpriteRow& row, engine::Node* parent = nullptr);
     void addRoom();
     void addBathAndSink();
     void addToolBar();
@@ -62,19 +64,8 @@ private:
                                                   std::function<void()> drained);
     void hintAtControl(engine::Vec2 point);
 
-    // --- the tools ---
-    void pressToolBar(engine::Vec2 point);
-    void bringOut(engine::Sprite* tool, engine::Vec2 place, bool clicks);
-    void takeTool(engine::Sprite* button, bool& picked);
-    void sweep(engine::Vec2 point);
-    void paint(engine::Vec2 point);
-    void wipeFloor(engine::Vec2 point);
-    void washCracks(engine::Vec2 point);
+    // --- the dirt the tool bar does not clean ---
     void washGerms();
-    void unlock(engine::Sprite* runsOn, bool& enabled, engine::Sprite* pulses, float peak);
-    void putToolsDown();
-
-    static bool isUnder(const engine::Node* dirt, const engine::Node* tool) { return hits(tool, dirt->getPosition()); }
 
     engine::Sprite* background = nullptr;
     engine::Sprite* toilet = nullptr;
@@ -103,17 +94,8 @@ private:
     engine::Sprite* thing10 = nullptr;
     engine::Sprite* towelTarget = nullptr;
     engine::Sprite* thingsTarget = nullptr;
-    engine::Sprite* broomButton = nullptr;
-    engine::Sprite* paintButton = nullptr;
-    engine::Sprite* showerButton = nullptr;
-    engine::Sprite* wiperButton = nullptr;
-    engine::Sprite* broom = nullptr;
-    engine::Sprite* paintTool = nullptr;
-    engine::Sprite* shower = nullptr;
-    engine::Sprite* wiper = nullptr;
     engine::ParticleSystem* showerSpray = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     SpriteList wallStains;
     SpriteList cracks;
     SpriteList germs;
@@ -129,16 +111,4 @@ private:
     bool isBathDrained = false;
     bool isSinkEnabled = false;
     bool isSinkDrained = false;
-    bool isBroomButtonEnabled = false;
-    bool isPaintButtonEnabled = false;
-    bool isWiperButtonEnabled = false;
-    bool isShowerButtonEnabled = false;
-    bool isBroomPicked = false;
-    bool isPaintPicked = false;
-    bool isWiperPicked = false;
-    bool isShowerPicked = false;
-    int32_t cobwebsCleaned = 0;
-    int32_t stainsCleaned = 0;
-    int32_t floorSpotsCleaned = 0;
-    int32_t cracksCleaned = 0;
 };

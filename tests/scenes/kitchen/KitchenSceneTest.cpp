@@ -6,6 +6,10 @@
 using namespace engine;
 using namespace kitchen;
 
+namespace {
+constexpr Vec2 kNextButtonShown{800, 300};  // where the finished kitchen shows its next button
+}  // namespace
+
 class Kitchen : public KitchenFixture {};
 
 TEST_F(Kitchen, StartsWithTheFirstDirtyDishInTheHandAndTheCharacterWalkingIn) {

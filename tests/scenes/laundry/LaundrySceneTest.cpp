@@ -18,6 +18,7 @@ constexpr int kFramesPerSecond = 60;
 // Points of the pictures a child touches.
 constexpr Vec2 kOnThePipe{200, 300};  // the hose, left of the bottle
 constexpr Vec2 kByTheMachine{200, 200};
+constexpr Vec2 kOnTheNextButton{800, 310};
 constexpr Vec2 kOnTheDropTarget{420, 330};  // the bottle's box reaches the drop target
 constexpr Vec2 kSparkleCentre{480, 320};
 
@@ -245,7 +246,7 @@ TEST_F(Laundry, TheCountdownStopsAtZero) {
 }
 
 TEST_F(Laundry, TheNextButtonLeadsToTheHangingOnlyOnceShown) {
-    tap(kNextButton);
+    tap(kOnTheNextButton);
     EXPECT_EQ(sparkles(), 0u);
     frames(kFramesPerSecond);
     EXPECT_EQ(runningSceneName(), "laundaryScene");
@@ -253,8 +254,8 @@ TEST_F(Laundry, TheNextButtonLeadsToTheHangingOnlyOnceShown) {
     fillTheMachine();
     pressTheMachineButton();
     trace_.clear();
-    down(kNextButton);
-    EXPECT_TRUE(standsAt(sparkle(), kNextButton));
+    down(kOnTheNextButton);
+    EXPECT_TRUE(standsAt(sparkle(), kOnTheNextButton));
     EXPECT_EQ(sparkles(), 1u);
     frames();
     EXPECT_EQ(countTrace("transition progress-horizontal 0.5 HangingScene"), 1u);

@@ -5,6 +5,18 @@
 #include "scenes/rooms/washroom/WashRoomLayout.h"
 #include "support/SceneFixture.h"
 
+// The tool bar's buttons, where each brings its tool, and where the finished room shows
+// its next button.
+inline constexpr engine::Vec2 kBroomButton{38.95f, 253};
+inline constexpr engine::Vec2 kPaintButton{38, 169};
+inline constexpr engine::Vec2 kWiperButton{38, 337};
+inline constexpr engine::Vec2 kShowerButton{38, 89};
+inline constexpr engine::Vec2 kBroomBroughtOut{500, 300};
+inline constexpr engine::Vec2 kPaintBroughtOut{500, 300};
+inline constexpr engine::Vec2 kWiperBroughtOut{200, 600};
+inline constexpr engine::Vec2 kShowerBroughtOut{200, 300};
+inline constexpr engine::Vec2 kNextButtonShown{800, 500};
+
 class WashroomFixture : public SceneFixture {
 protected:
     static constexpr int kMovesToClean = 25;  // from full opacity, 10 off a move
@@ -50,10 +62,10 @@ public:  // the steps of play, which the test tables name
         tap(button);
         down(broughtOut);
     }
-    void holdBroom() { holdTool(washroom::kBroomButton.position, washroom::kBroomBroughtOut); }
-    void holdPaint() { holdTool(washroom::kPaintButton.position, washroom::kPaintBroughtOut); }
-    void holdWiper() { holdTool(washroom::kWiperButton.position, washroom::kWiperBroughtOut); }
-    void holdShower() { holdTool(washroom::kShowerButton.position, washroom::kShowerBroughtOut); }
+    void holdBroom() { holdTool(kBroomButton, kBroomBroughtOut); }
+    void holdPaint() { holdTool(kPaintButton, kPaintBroughtOut); }
+    void holdWiper() { holdTool(kWiperButton, kWiperBroughtOut); }
+    void holdShower() { holdTool(kShowerButton, kShowerBroughtOut); }
 
     // Cleans the first `count` entries of a list with the held tool, and lets go.
     void cleanWith(const auto& positions, int count) {

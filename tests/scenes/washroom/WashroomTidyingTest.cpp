@@ -192,7 +192,7 @@ TEST_F(WashroomTidying, TheSinkDrainsSilentlyInFivePointTwoSecondsAndUnlocksTheB
     EXPECT_EQ(clicks(), clicksBefore);
     EXPECT_FALSE(sprite("hintHand")->isVisible());
     seconds(5.0f);
-    tap(kBroomButton.position);
+    tap(kBroomButton);
     EXPECT_FALSE(sprite("broom")->isVisible()) << "the broom button answered before the sink drained";
     EXPECT_EQ(sparkles(), sparklesBefore);
     seconds(0.2f);
@@ -200,7 +200,7 @@ TEST_F(WashroomTidying, TheSinkDrainsSilentlyInFivePointTwoSecondsAndUnlocksTheB
     EXPECT_EQ(at("starParticle"), kSinkSparkle);
     EXPECT_FALSE(sprite("sinkWrinkle")->isVisible());
     EXPECT_EQ(node("broomButton")->getNumberOfRunningActions(), 1u);
-    tap(kBroomButton.position);
+    tap(kBroomButton);
     EXPECT_TRUE(sprite("broom")->isVisible());
     EXPECT_EQ(at("broom"), kBroomBroughtOut);
 }

@@ -94,15 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
     Chain, WashroomUnlock,
     testing::Values(UnlockCase{"fourth_cobweb_unlocks_the_paint", &WashroomFixture::reachTheBroom,
                                &WashroomFixture::holdBroom,
-                               {kCobwebs[0], kCobwebs[1], kCobwebs[2], kCobwebs[3]}, kPaintButton.position,
+                               {kCobwebs[0], kCobwebs[1], kCobwebs[2], kCobwebs[3]}, kPaintButton,
                                "paintTool"},
                     UnlockCase{"fourth_stain_unlocks_the_wiper", &WashroomFixture::reachThePaint,
                                &WashroomFixture::holdPaint,
                                {kWallStains[0], kWallStains[1], kWallStains[2], kWallStains[4]},
-                               kWiperButton.position, "wiper"},
+                               kWiperButton, "wiper"},
                     UnlockCase{"second_floor_spot_unlocks_the_shower", &WashroomFixture::reachTheWiper,
                                &WashroomFixture::holdWiper, {kFloorWater.position, kFloorWater2.position},
-                               kShowerButton.position, "shower"}),
+                               kShowerButton, "shower"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WashroomTools, EveryMoveOverACobwebPastTheFourthAddsAPulseUntilThePaintIsTaken) {
@@ -175,7 +175,7 @@ TEST_F(WashroomTools, AToolPutDownIsHiddenWhereItIsAndItsButtonBringsItBackToIts
     up(kEmptyWall);
     EXPECT_FALSE(sprite("broom")->isVisible());
     EXPECT_EQ(at("broom"), kEmptyWall);
-    tap(kBroomButton.position);
+    tap(kBroomButton);
     EXPECT_TRUE(sprite("broom")->isVisible());
     EXPECT_EQ(at("broom"), kBroomBroughtOut);
 }
@@ -194,7 +194,7 @@ TEST_F(WashroomTools, AWiperOverTwoSpotsWipesOnlyTheFirstEvenOnceItIsGone) {
 TEST_F(WashroomTools, TheShowerButtonIsSilentAndTheShowerSpraysWhileHeld) {
     reachTheShower();
     const size_t clicksBefore = clicks();
-    tap(kShowerButton.position);
+    tap(kShowerButton);
     EXPECT_EQ(clicks(), clicksBefore);
     EXPECT_TRUE(sprite("shower")->isVisible());
     EXPECT_EQ(at("shower"), kShowerBroughtOut);

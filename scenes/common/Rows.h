@@ -1,0 +1,45 @@
+// The row types every room's layout is written in.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace rows {
+
+// One sprite of a layout, named after the member or list entry that keeps it.
+struct SpriteRow {
+    const char* name;
+    const char* image;
+    engine::Vec2 position;
+    int z;
+};
+
+// A hidden drop point without a picture: only its position and box are used.
+struct TargetRow {
+    const char* name;
+    engine::Size size;
+    engine::Vec2 position;
+};
+
+// A button of a room's tool bar; a button not shown may still answer (the room says).
+struct ToolButtonRow {
+    engine::Vec2 position;
+    int tag;
+    bool shown;
+};
+
+// How a room's next button waits and beckons. It waits hidden at `waiting` and stands at
+// `shown` once the room's last task is done.
+enum class Beckon {
+    Pulse,      // scales to `peak` and back, 0.5 s each way
+    LongPulse,  // to 1.8, a pause of 0.5 s, back to 1.5
+};
+struct NextButtonRow {
+    engine::Vec2 waiting;
+    engine::Vec2 shown;
+    int z;
+    Beckon beckon;
+    float peak = 0;
+    float globalZ = 0;
+};
+
+}  // namespace rows
