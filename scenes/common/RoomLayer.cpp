@@ -51,6 +51,19 @@ bool RoomLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
     return true;
 }
 
+// --- carried things -----------------------------------------------------------------------
+
+bool RoomLayer::reaches(const Sprite* thing, const Node* target, Reach reach) {
+    return reach == Reach::BoxesMeet ? overlaps(thing, target) : hits(thing, target->getPosition());
+}
+
+void RoomLayer::land(Sprite* thing, const Landing& landing) {
+    thing->setPosition(landing.place);
+    if (landing.z) thing->setLocalZOrder(*landing.z);
+    if (landing.turn) thing->runAction(RotateTo::create(landing.turn->seconds, landing.turn->degrees));
+    sparkleWithChimeAt(landing.sparkle);
+}
+
 // --- the tool bar -------------------------------------------------------------------------
 
 void RoomLayer::useTools(std::span<const ToolRow> rows) {

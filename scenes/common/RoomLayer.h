@@ -1,9 +1,11 @@
-// What the rooms share beyond the scene skeleton: the next button, the rub of a tool over
-// dirt, and the tool bar whose tools clean dirt one after the other. A room states its rows
+// What the rooms share beyond the scene skeleton: the next button, the landing of a carried
+// thing, the rub of a tool over dirt, and the tool bar whose tools clean dirt one after the
+// other. A room states its rows
 // and answers the few moments that are its own (a tool taken or put down, the last tool done,
 // a rub).
 #pragma once
 
+#include "scenes/common/Carried.h"
 #include "scenes/common/FadeRule.h"
 #include "scenes/common/Rows.h"
 #include "scenes/common/SceneLayer.h"
@@ -28,6 +30,12 @@ protected:
     // restarting), the dirt fades by the rule, and once it is gone and still shown it is
     // hidden with the reward. True when this rub cleaned it away.
     bool rubDirt(engine::Sprite* dirt, const FadeRule& rule);
+
+    // --- carried things ---
+    static bool reaches(const engine::Sprite* thing, const engine::Node* target, rows::Reach reach);
+    // The thing put at its resting place, turned and raised as its landing says, with the
+    // sparkle and the chime at the landing's point.
+    void land(engine::Sprite* thing, const rows::Landing& landing);
 
     // --- the tool bar ---
     struct Dirt {

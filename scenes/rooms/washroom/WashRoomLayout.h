@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Carried.h"
 #include "scenes/common/FadeRule.h"
 #include "scenes/common/Rows.h"
 #include "scenes/common/Tool.h"
@@ -66,32 +67,32 @@ inline constexpr int kPutAway = 2;
 
 enum class Target { Towel, Things };
 
+// A thing is put away when its box meets its target's.
 struct ThingRow {
     SpriteRow sprite;
     Target target;
     Vec2 hint;                   // where the hand points while the thing is held
     float hintAngle;             // degrees
-    Vec2 place;
-    std::optional<float> turn;   // degrees, turned to over kPutAwayTurnSeconds once placed
-    Vec2 sparkle;
+    rows::Landing lands;
     bool logsCount;              // writes "count %d" once placed
 };
-inline constexpr float kPutAwayTurnSeconds = 1.0f;
+// Turned to over a second once placed.
+constexpr rows::Turn turnedTo(float degrees) { return {degrees, 1.0f}; }
 
 // Indexed by Thing.
 inline constexpr std::array<ThingRow, kThingCount> kThings = {{
     {{"towel", "bath room/things/towel.png", {425.13f, 65}, 2}, Target::Towel, {602, 479}, -51,
-     {661.11f, 391}, std::nullopt, {661, 391}, true},
+     {{661.11f, 391}, {661, 391}, std::nullopt}, true},
     {{"thing6", "bath room/things/6.png", {260.35f, 47}, 0}, Target::Things, {173.41f, 455}, -89,
-     {335.62f, 476}, -89.0f, {335, 476}, true},
+     {{335.62f, 476}, {335, 476}, turnedTo(-89)}, true},
     {{"thing7", "bath room/things/7.png", {671.28f, 163}, 0}, Target::Things, {173.41f, 455}, -89,
-     {372.24f, 474}, -94.0f, {372, 474}, true},
+     {{372.24f, 474}, {372, 474}, turnedTo(-94)}, true},
     {{"thing8", "bath room/things/8.png", {296.97f, 118}, 0}, Target::Things, {173.41f, 455}, -89,
-     {284.77f, 476}, 94.0f, {284, 476}, false},
+     {{284.77f, 476}, {284, 476}, turnedTo(94)}, false},
     {{"thing9", "bath room/things/9.png", {913.03f, 125}, 0}, Target::Things, {42, 525}, -89,
-     {123.72f, 517}, -90.0f, {123, 530}, true},
+     {{123.72f, 517}, {123, 530}, turnedTo(-90)}, true},
     {{"thing10", "bath room/things/10.png", {600.08f, 163}, 0}, Target::Things, {42, 525}, -89,
-     {209.5f, 511}, -87.0f, {209, 525}, true},
+     {{209.5f, 511}, {209, 525}, turnedTo(-87)}, true},
 }};
 
 // A touch down takes the things in this order, a move carries them in the other.

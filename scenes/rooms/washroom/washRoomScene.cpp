@@ -11,16 +11,7 @@
 
 using namespace engine;
 using namespace washroom;
-
-// Indexed by Thing.
-const std::array<washRoomScene::ThingMembers, kThingCount> washRoomScene::kThingMembers = {{
-    {&washRoomScene::towel, &washRoomScene::isTowelPicked},
-    {&washRoomScene::thing6, &washRoomScene::isThing6Picked},
-    {&washRoomScene::thing7, &washRoomScene::isThing7Picked},
-    {&washRoomScene::thing8, &washRoomScene::isThing8Picked},
-    {&washRoomScene::thing9, &washRoomScene::isThing9Picked},
-    {&washRoomScene::thing10, &washRoomScene::isThing10Picked},
-}};
+using rows::Reach;
 
 // --- layout ---------------------------------------------------------------------------
 // Equal z-orders draw in the order of creation, so the order below is the picture: the
@@ -88,17 +79,13 @@ void washRoomScene::addFloor() {
 
 void washRoomScene::addThings() {
     auto lay = [this](Thing which) {
-        Sprite* sprite = addSprite(kThings[static_cast<int>(which)].sprite);
+        Sprite*& sprite = things[static_cast<int>(which)];
+        sprite = addSprite(kThings[static_cast<int>(which)].sprite);
         sprite->setTag(kOnTheFloor);
-        return sprite;
     };
-    towel = lay(Thing::Towel);
-    thing6 = lay(Thing::Thing6);
-    thing7 = lay(Thing::Thing7);
-    thing8 = lay(Thing::Thing8);
-    thing10 = lay(Thing::Thing10);
+    for (Thing which : {Thing::Towel, Thing::Thing6, Thing::Thing7, Thing::Thing8, Thing::Thing10}) lay(which);
     addNextButton(kNextButton);
-    thing9 = lay(Thing::Thing9);
+    lay(Thing::Thing9);
     hintHand = addSprite(kHintHand);
     hintHand->setVisible(false);
 }
@@ -217,7 +204,7 @@ void washRoomScene::carryThings(Vec2 point) {
         Sprite* sprite = thing(which);
         if (!isPicked(which) || sprite->getTag() != kOnTheFloor) continue;
         sprite->setPosition(point);
-        if (overlaps(sprite, targetOf(kThings[static_cast<int>(which)])))
+        if (reaches(sprite, targetOf(kThings[static_cast<int>(which)]), Reach::BoxesMeet))
             putAway(which);
     }
     if (!areThingsPutAway()) return;
@@ -231,9 +218,7 @@ void washRoomScene::putAway(Thing which) {
     Sprite* sprite = thing(which);
     sprite->setTag(kPutAway);
     hintHand->setVisible(false);
-    sprite->setPosition(row.place);
-    if (row.turn) sprite->runAction(RotateTo::create(kPutAwayTurnSeconds, *row.turn));
-    sparkleWithChimeAt(row.sparkle);
+    land(sprite, row.lands);
     ++thingsPutAway;
     if (row.logsCount) log("count %d", thingsPutAway);
 }
@@ -255,7 +240,7 @@ void washRoomScene::washGerms() {
 
 // A thing let go before its place stays where it is and can be taken again.
 void washRoomScene::onTouchEnded(Touch*, Event*) {
-    for (const ThingMembers& members : kThingMembers) this->*members.picked = false;
+    isThingPicked.fill(false);
     putToolsDown();
 }
 

@@ -31,13 +31,6 @@ protected:
     void onToolsDone() override;
 
 private:
-    // The members a thing to put away is played with.
-    struct ThingMembers {
-        engine::Sprite* washRoomScene::*sprite;
-        bool washRoomScene::*picked;
-    };
-    static const std::array<ThingMembers, washroom::kThingCount> kThingMembers;
-
     using SpriteList = std::vector<engine::Sprite*>;
 
     // --- layout ---
@@ -50,8 +43,8 @@ private:
     void addList(const washroom::ListRow& list, std::span<const engine::Vec2> positions, SpriteList& sprites);
 
     // --- tidying and draining ---
-    engine::Sprite* thing(washroom::Thing which) const { return this->*kThingMembers[static_cast<int>(which)].sprite; }
-    bool& isPicked(washroom::Thing which) { return this->*kThingMembers[static_cast<int>(which)].picked; }
+    engine::Sprite* thing(washroom::Thing which) const { return things[static_cast<int>(which)]; }
+    bool& isPicked(washroom::Thing which) { return isThingPicked[static_cast<int>(which)]; }
     const engine::Sprite* targetOf(const washroom::ThingRow& row) const;
     bool areThingsPutAway() const { return thingsPutAway == washroom::kThingCount; }
     void takeThings(engine::Vec2 point);
@@ -86,12 +79,6 @@ private:
     engine::Sprite* floorWater = nullptr;
     engine::Sprite* floorWater2 = nullptr;
     engine::Sprite* floorMud = nullptr;
-    engine::Sprite* towel = nullptr;
-    engine::Sprite* thing6 = nullptr;
-    engine::Sprite* thing7 = nullptr;
-    engine::Sprite* thing8 = nullptr;
-    engine::Sprite* thing9 = nullptr;
-    engine::Sprite* thing10 = nullptr;
     engine::Sprite* towelTarget = nullptr;
     engine::Sprite* thingsTarget = nullptr;
     engine::ParticleSystem* showerSpray = nullptr;
@@ -100,13 +87,9 @@ private:
     SpriteList cracks;
     SpriteList germs;
     SpriteList cobwebs;
+    std::array<engine::Sprite*, washroom::kThingCount> things{};  // indexed by Thing, named after their rows
 
-    bool isTowelPicked = false;
-    bool isThing6Picked = false;
-    bool isThing7Picked = false;
-    bool isThing8Picked = false;
-    bool isThing9Picked = false;
-    bool isThing10Picked = false;
+    std::array<bool, washroom::kThingCount> isThingPicked{};
     int32_t thingsPutAway = 0;
     bool isBathDrained = false;
     bool isSinkEnabled = false;

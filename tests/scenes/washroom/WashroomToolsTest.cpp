@@ -5,7 +5,6 @@
 #include <vector>
 
 using namespace engine;
-using namespace washroom;
 
 class WashroomTools : public WashroomFixture {};
 
@@ -47,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         DirtCase{"paint_stain", &WashroomFixture::reachThePaint, &WashroomFixture::holdPaint, "wallStains[1]",
                  kWallStains[1]},
         DirtCase{"wiper_puddle", &WashroomFixture::reachTheWiper, &WashroomFixture::holdWiper, "floorWater2",
-                 kFloorWater2.position},
+                 kFloorWater2},
         DirtCase{"wiper_mud", &WashroomFixture::reachTheWiper, &WashroomFixture::holdWiper, "floorMud",
-                 kFloorMud.position},
+                 kFloorMud},
         DirtCase{"shower_crack", &WashroomFixture::reachTheShower, &WashroomFixture::holdShower, "cracks[1]",
                  kCracks[1]},
         DirtCase{"shower_germ", &WashroomFixture::reachTheShower, &WashroomFixture::holdShower, "germs[2]",
@@ -101,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {kWallStains[0], kWallStains[1], kWallStains[2], kWallStains[4]},
                                kWiperButton, "wiper"},
                     UnlockCase{"second_floor_spot_unlocks_the_shower", &WashroomFixture::reachTheWiper,
-                               &WashroomFixture::holdWiper, {kFloorWater.position, kFloorWater2.position},
+                               &WashroomFixture::holdWiper, {kFloorWater, kFloorWater2},
                                kShowerButton, "shower"}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -183,9 +182,9 @@ TEST_F(WashroomTools, AToolPutDownIsHiddenWhereItIsAndItsButtonBringsItBackToIts
 // The mud is laid on the first puddle: the wiper only ever wipes the puddle.
 TEST_F(WashroomTools, AWiperOverTwoSpotsWipesOnlyTheFirstEvenOnceItIsGone) {
     reachTheWiper();
-    node("floorMud")->setPosition(kFloorWater.position);
+    node("floorMud")->setPosition(kFloorWater);
     holdWiper();
-    rub(kFloorWater.position, kMovesToClean + 5);
+    rub(kFloorWater, kMovesToClean + 5);
     EXPECT_FALSE(sprite("floorWater")->isVisible());
     EXPECT_TRUE(sprite("floorMud")->isVisible());
     EXPECT_EQ(sprite("floorMud")->getOpacity(), 255);
