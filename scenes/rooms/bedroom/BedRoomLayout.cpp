@@ -11,15 +11,19 @@ const std::array<TargetRow, kTargetCount> kTargets = {{
     {"target37", {50, 3}, {622.23f, 304.03f}},
 }};
 
+namespace {
+constexpr rows::Turn turnedInto(float degrees) { return {degrees, kTurnSeconds}; }
+}  // namespace
+
 const std::array<DestinationRow, kDestinationCount> kDestinations = {{
-    // target           sparkle          rest                  z   turn    hint
-    {Target::Target1, {530, 81}, {530, 71}, 2, std::nullopt, engine::Vec2{527.89f, 236.11f}},
-    {Target::Target3, {285, 163}, {285, 143}, 2, std::nullopt, engine::Vec2{299.25f, 250.08f}},
-    {Target::Target21, {722, 325}, {722.98f, 311.01f}, kCarriedZ, -90.0f, std::nullopt},
-    {Target::Target24, {136, 400}, {136.62f, 390.91f}, kCarriedZ, -75.0f, engine::Vec2{141.68f, 570.59f}},
-    {Target::Target24, {140, 400}, {145.03f, 404.87f}, kCarriedZ, -75.0f, engine::Vec2{141.68f, 570.59f}},
-    {Target::Target27, {776, 354}, {776.09f, 344.88f}, kCarriedZ, -90.0f, engine::Vec2{748.09f, 370.88f}},
-    {Target::Target37, {620, 290}, {600.30f, 278.07f}, 2, std::nullopt, engine::Vec2{618.86f, 326.99f}},
+    // target        rest        sparkle      turn          z           hint
+    {Target::Target1, {{530, 71}, {530, 81}, std::nullopt, 2}, engine::Vec2{527.89f, 236.11f}},
+    {Target::Target3, {{285, 143}, {285, 163}, std::nullopt, 2}, engine::Vec2{299.25f, 250.08f}},
+    {Target::Target21, {{722.98f, 311.01f}, {722, 325}, turnedInto(-90), kCarriedZ}, std::nullopt},
+    {Target::Target24, {{136.62f, 390.91f}, {136, 400}, turnedInto(-75), kCarriedZ}, engine::Vec2{141.68f, 570.59f}},
+    {Target::Target24, {{145.03f, 404.87f}, {140, 400}, turnedInto(-75), kCarriedZ}, engine::Vec2{141.68f, 570.59f}},
+    {Target::Target27, {{776.09f, 344.88f}, {776, 354}, turnedInto(-90), kCarriedZ}, engine::Vec2{748.09f, 370.88f}},
+    {Target::Target37, {{600.30f, 278.07f}, {620, 290}, std::nullopt, 2}, engine::Vec2{618.86f, 326.99f}},
 }};
 
 namespace {
@@ -90,9 +94,9 @@ const std::array<SpotRow, 3> kTool2Spots = {{
 }};
 
 const std::array<ToolButtonRow, 3> kToolButtons = {{
-    {{33.79f, 456.58f}, 1, false},
-    {{33.79f, 380.70f}, 2, false},
-    {{34.64f, 296.84f}, 2, true},  // hidden, and it still answers
+    {{33.79f, 456.58f}, 1, true},
+    {{33.79f, 380.70f}, 2, true},
+    {{34.64f, 296.84f}, 2, false},  // hidden, and it still answers
 }};
 
 }  // namespace bedroom

@@ -63,14 +63,14 @@ void BedRoomScene::addToolButtons() {
         Sprite* button = addSprite(toolButtonPicture(k + 1), row.position, 0,
                                    listEntry("toolButtons", k));
         button->setTag(row.tag);
-        button->setVisible(!row.hidden);
+        button->setVisible(row.shown);
         toolButtons[k] = button;
     }
 }
 
 void BedRoomScene::addTargets() {
     for (int t = 0; t < kTargetCount; ++t)
-        targets[t] = addTarget(kTargets[t].size, kTargets[t].position, 4, kTargets[t].name);
+        targets[t] = addTarget(kTargets[t], 4);
 }
 
 // --- touch down ---------------------------------------------------------------------------
@@ -166,7 +166,7 @@ void BedRoomScene::carry(int index, Vec2 point) {
     switch (row.role) {
         case PieceRole::Destination: {
             const DestinationRow& destination = kDestinations[row.destination];
-            if (hits(sprite, targets[static_cast<int>(destination.target)]->getPosition()))
+            if (reaches(sprite, targets[static_cast<int>(destination.target)], rows::Reach::OverTargetPoint))
                 arrive(index, destination);
             break;
         }
@@ -177,15 +177,8 @@ void BedRoomScene::carry(int index, Vec2 point) {
 }
 
 void BedRoomScene::arrive(int index, const DestinationRow& destination) {
-    Sprite* sprite = items[index];
-    if (destination.turnTo) {
-        // A piece that turns into place lets go of the finger at once.
-        sprite->runAction(RotateTo::create(kTurnSeconds, *destination.turnTo));
-        isPicked[index] = false;
-    }
-    sparkleWithChimeAt(destination.sparkle);
-    sprite->setLocalZOrder(destination.restingZ);
-    sprite->setPosition(destination.rest);
+    land(items[index], destination.lands);
+    if (destination.lands.turn) isPicked[index] = false;
     isPlaced[index] = true;
 }
 

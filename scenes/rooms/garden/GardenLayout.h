@@ -44,17 +44,28 @@ inline constexpr Vec2 kHintWood2{1652, 288};
 inline constexpr Vec2 kHintHati{1468, 200};
 inline constexpr int kHintZ = 3;
 
-// A plank or the hati: carried on the layer, placed when its box covers its target.
+// A plank or the hati: carried on the layer, placed when its box covers its target (the
+// siter's for the planks); each unlocks in turn.
 struct PieceLayout {
+    const char* name;
+    const char* image;
     Vec2 start;                    // garden point at the start
+    Vec2 touchedHint;              // garden point the hand shows while it is held
+    bool answersOncePlaced;        // it still clicks and shows its place, but is not carried again
     Vec2 restingPose;              // garden point once placed
     Vec2 sparkle;                  // garden point of the sparkle on placing
     std::optional<Vec2> nextHint;  // garden point the hand shows next
     std::optional<float> turn;     // degrees it turns to once placed, in kTurnSeconds
 };
-inline constexpr PieceLayout kWood1{{1184.51f, 66.29f}, {1304.14f, 375.77f}, {1340, 375}, kHintWood2, {}};
-inline constexpr PieceLayout kWood2{{1652.35f, 208.35f}, {1304.47f, 392.03f}, {1304, 392}, kHintHati, {}};
-inline constexpr PieceLayout kHati{{1468.60f, 154.97f}, {1415.19f, 254.04f}, {1340, 375}, {}, 85.86f};
+enum Piece : size_t { kWood1Piece, kWood2Piece, kHatiPiece, kPieceCount };
+inline constexpr std::array<PieceLayout, kPieceCount> kPieces = {{
+    {"wood1", "Garden/wood1.png", {1184.51f, 66.29f}, kHintPlankTouched, false, {1304.14f, 375.77f}, {1340, 375},
+     kHintWood2, {}},
+    {"wood2", "Garden/wood2.png", {1652.35f, 208.35f}, kHintPlankTouched, false, {1304.47f, 392.03f}, {1304, 392},
+     kHintHati, {}},
+    {"hati", "Garden/hati.png", {1468.60f, 154.97f}, kHintHatiTouched, true, {1415.19f, 254.04f}, {1340, 375}, {},
+     85.86f},
+}};
 inline constexpr float kTurnSeconds = 0.5f;
 inline constexpr Size kHatiTargetSize{250, 50};
 
@@ -73,12 +84,8 @@ inline constexpr std::array<Vec2, kLitterCount> kLitter = {{
 }};
 
 // The tool bar, screen points; only button 1 starts shown.
-struct ToolButtonLayout {
-    Vec2 position;
-    int tag;
-    bool shown;
-};
-inline constexpr std::array<ToolButtonLayout, 3> kToolButtons = {{
+using rows::ToolButtonRow;
+inline constexpr std::array<ToolButtonRow, 3> kToolButtons = {{
     {{49.51f, 487.71f}, 1, true},
     {{49.51f, 375.71f}, 2, false},
     {{49.82f, 263.90f}, 2, false},
