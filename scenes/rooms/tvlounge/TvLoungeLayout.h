@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Carried.h"
 #include "scenes/common/FadeRule.h"
 #include "scenes/common/Rows.h"
 #include "scenes/common/Tool.h"
@@ -67,12 +68,11 @@ inline constexpr float kTablePartUpright = 73;
 inline constexpr Vec2 kTablePartFitted{736.95f, 93};
 inline constexpr Vec2 kTablePartSparkle{736, 95};
 
-inline constexpr Vec2 kChairAtTheTable{808.64f, 123};
-inline constexpr Vec2 kChairSparkle{808, 123};
+// The furniture, put in place one after the other.
+enum Furniture : size_t { kTablePart, kChair, kVase, kCushion, kFurnitureCount };
 
-inline constexpr Vec2 kVaseOnTheTable{700.43f, 214};
-inline constexpr Vec2 kVaseSparkle{700, 214};
-inline constexpr int kVaseOnTheTableZ = 2;
+inline constexpr rows::Landing kChairLanding{{808.64f, 123}, {808, 123}};
+inline constexpr rows::Landing kVaseLanding{{700.43f, 214}, {700, 214}, std::nullopt, 2};
 
 inline constexpr int kCushionOnTheSofaZ = 10;
 inline constexpr float kCushionWait = 0.5f;

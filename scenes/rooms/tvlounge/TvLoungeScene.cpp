@@ -11,39 +11,34 @@ using namespace engine;
 using namespace tvlounge;
 
 // Rows in creation order: among equal z the later one draws on top.
-const TvLoungeScene::SpriteRow TvLoungeScene::kRoomRows[] = {
-    {&TvLoungeScene::sofa, "sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0},
-    {&TvLoungeScene::table, "table", "T.v room/table.png", {632.23f, 130}, 0},
-    {&TvLoungeScene::tableHand, "tableHand", "T.v room/table-hand.png", {599.6f, 67}, 0},
-    {&TvLoungeScene::window, "window", "T.v room/window-2.png", {390.15f, 358}, 0},
-    {&TvLoungeScene::lamp, "lamp", "T.v room/lamp.png", {908.49f, 100}, 0},
-    {&TvLoungeScene::chair, "chair", "T.v room/chair.png", {442.37f, 103}, 2},
-    {&TvLoungeScene::vase, "vase", "T.v room/guldan.png", {270.63f, 144}, 0},
-    {&TvLoungeScene::remote, "remote", "T.v room/remote.png", {588.68f, 15}, 0},
-    {&TvLoungeScene::tvScreen, "tvScreen", "T.v room/tv-screen.png", {614.33f, 277}, 2},
-    {&TvLoungeScene::tv, "tv", "T.v room/tv.png", {613.92f, 277}, 0},
-    {&TvLoungeScene::stairs, "stairs", "T.v room/stair-2.png", {384.04f, 143}, 0},
-    {&TvLoungeScene::basket, "basket", "T.v room/basket.png", {789.71f, 60}, 0},
-    {&TvLoungeScene::cushion, "cushion", "T.v room/kushion.png", {844, 43}, 0},
+const TvLoungeScene::PlacedRow TvLoungeScene::kRoomRows[] = {
+    {&TvLoungeScene::sofa, {"sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0}},
+    {&TvLoungeScene::table, {"table", "T.v room/table.png", {632.23f, 130}, 0}},
+    {&TvLoungeScene::tableHand, {"tableHand", "T.v room/table-hand.png", {599.6f, 67}, 0}},
+    {&TvLoungeScene::window, {"window", "T.v room/window-2.png", {390.15f, 358}, 0}},
+    {&TvLoungeScene::lamp, {"lamp", "T.v room/lamp.png", {908.49f, 100}, 0}},
+    {&TvLoungeScene::chair, {"chair", "T.v room/chair.png", {442.37f, 103}, 2}},
+    {&TvLoungeScene::vase, {"vase", "T.v room/guldan.png", {270.63f, 144}, 0}},
+    {&TvLoungeScene::remote, {"remote", "T.v room/remote.png", {588.68f, 15}, 0}},
+    {&TvLoungeScene::tvScreen, {"tvScreen", "T.v room/tv-screen.png", {614.33f, 277}, 2}},
+    {&TvLoungeScene::tv, {"tv", "T.v room/tv.png", {613.92f, 277}, 0}},
+    {&TvLoungeScene::stairs, {"stairs", "T.v room/stair-2.png", {384.04f, 143}, 0}},
+    {&TvLoungeScene::basket, {"basket", "T.v room/basket.png", {789.71f, 60}, 0}},
+    {&TvLoungeScene::cushion, {"cushion", "T.v room/kushion.png", {844, 43}, 0}},
 };
-const TvLoungeScene::SpriteRow TvLoungeScene::kRailAndBasketFrontRows[] = {
-    {&TvLoungeScene::stairArm, "stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0},
-    {&TvLoungeScene::basketFront, "basketFront", "T.v room/basketf.png", {789.71f, 50}, 3},
+const TvLoungeScene::PlacedRow TvLoungeScene::kRailAndBasketFrontRows[] = {
+    {&TvLoungeScene::stairArm, {"stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0}},
+    {&TvLoungeScene::basketFront, {"basketFront", "T.v room/basketf.png", {789.71f, 50}, 3}},
 };
 
-const TvLoungeScene::Furniture TvLoungeScene::kTableHand{&TvLoungeScene::tableHand, &TvLoungeScene::isTableHandEnabled,
-                                                         &TvLoungeScene::isTableHandPicked, &TvLoungeScene::table,
-                                                         &TvLoungeScene::fitTablePart};
-const TvLoungeScene::Furniture TvLoungeScene::kChair{&TvLoungeScene::chair, &TvLoungeScene::isChairEnabled,
-                                                     &TvLoungeScene::isChairPicked, &TvLoungeScene::table,
-                                                     &TvLoungeScene::placeChair};
-// The vase has no target sprite: it counts as in its place at the first move after it is
-// taken, so any drag of it puts it on the table.
-const TvLoungeScene::Furniture TvLoungeScene::kVase{&TvLoungeScene::vase, &TvLoungeScene::isVaseEnabled,
-                                                    &TvLoungeScene::isVasePicked, nullptr, &TvLoungeScene::placeVase};
-const TvLoungeScene::Furniture TvLoungeScene::kCushion{&TvLoungeScene::cushion, &TvLoungeScene::isCushionEnabled,
-                                                       &TvLoungeScene::isCushionPicked, &TvLoungeScene::sofa,
-                                                       &TvLoungeScene::placeCushion};
+// Indexed by Furniture. The vase has no target sprite: it counts as in its place at the
+// first move after it is taken, so any drag of it puts it on the table.
+const std::array<TvLoungeScene::FurnitureMembers, kFurnitureCount> TvLoungeScene::kFurniture = {{
+    {&TvLoungeScene::tableHand, &TvLoungeScene::table, &TvLoungeScene::fitTablePart},
+    {&TvLoungeScene::chair, &TvLoungeScene::table, &TvLoungeScene::placeChair},
+    {&TvLoungeScene::vase, nullptr, &TvLoungeScene::placeVase},
+    {&TvLoungeScene::cushion, &TvLoungeScene::sofa, &TvLoungeScene::placeCushion},
+}};
 
 // --- layout ---------------------------------------------------------------------------
 
@@ -66,8 +61,8 @@ bool TvLoungeScene::init() {
     return true;
 }
 
-void TvLoungeScene::addRows(std::span<const SpriteRow> rows) {
-    for (const SpriteRow& row : rows) this->*row.member = addSprite(row.image, row.position, row.z, row.name);
+void TvLoungeScene::addRows(std::span<const PlacedRow> rows) {
+    for (const PlacedRow& row : rows) this->*row.member = addSprite(row.sprite);
 }
 
 void TvLoungeScene::addHintHand() {
@@ -104,10 +99,7 @@ bool TvLoungeScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     returnToSelection(nextButton, point);  // its place leads away even while hidden
     pickItem(point);
-    pickFurniture(kTableHand, point);
-    pickFurniture(kChair, point);
-    pickFurniture(kVase, point);
-    pickFurniture(kCushion, point);
+    for (Furniture piece : {kTablePart, kChair, kVase, kCushion}) pickFurniture(piece, point);
     pressToolBar(point);
     pressRemote(point);
     return true;
@@ -124,11 +116,11 @@ void TvLoungeScene::pickItem(Vec2 point) {
     }
 }
 
-void TvLoungeScene::pickFurniture(const Furniture& piece, Vec2 point) {
-    if (!(this->*piece.enabled) || !hits(this->*piece.sprite, point)) return;
+void TvLoungeScene::pickFurniture(Furniture piece, Vec2 point) {
+    if (!isFurnitureEnabled[piece] || !hits(this->*kFurniture[piece].sprite, point)) return;
     hintHand->setVisible(false);
     playClick();
-    this->*piece.picked = true;
+    isFurniturePicked[piece] = true;
 }
 
 // A second tap starts the moves again from where the remote stands.
@@ -152,10 +144,7 @@ void TvLoungeScene::settleRemote() {
 void TvLoungeScene::onTouchMoved(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     carryItems(point);
-    carryFurniture(kTableHand, point);
-    carryFurniture(kChair, point);
-    carryFurniture(kCushion, point);
-    carryFurniture(kVase, point);
+    for (Furniture piece : {kTablePart, kChair, kCushion, kVase}) carryFurniture(piece, point);
     moveTools(point);
 }
 
@@ -178,18 +167,18 @@ void TvLoungeScene::dropIntoBasket(Sprite* item, bool& picked) {
     hintHand->setVisible(false);
     ++itemsInBasket;
     if (itemsInBasket <= kDropsBeforeTheTablePart) return;
-    isTableHandEnabled = true;
+    isFurnitureEnabled[kTablePart] = true;
     hintOver(tableHand, kHintY, false, true);
 }
 
-void TvLoungeScene::carryFurniture(const Furniture& piece, Vec2 point) {
-    bool& picked = this->*piece.picked;
-    if (!picked) return;
-    Sprite* sprite = this->*piece.sprite;
+void TvLoungeScene::carryFurniture(Furniture piece, Vec2 point) {
+    if (!isFurniturePicked[piece]) return;
+    const FurnitureMembers& members = kFurniture[piece];
+    Sprite* sprite = this->*members.sprite;
     sprite->setPosition(point);
-    if (piece.target && !overlaps(sprite, this->*piece.target)) return;
-    picked = false;
-    (this->*piece.place)();
+    if (members.target && !reaches(sprite, this->*members.target, rows::Reach::BoxesMeet)) return;
+    isFurniturePicked[piece] = false;
+    (this->*members.place)();
 }
 
 // The table turns from 0.2 s to 0.7 s after the drop, the part from 0.5 s to 1.0 s, and
@@ -204,13 +193,12 @@ void TvLoungeScene::fitTablePart() {
         DelayTime::create(kTablePartWait), CallFunc::create([this] { tableHand->setPosition(kTablePartFitted); }),
         CallFunc::create([this] { sparkleWithChimeAt(kTablePartSparkle); })));
     hintOver(chair, kHintOverFurniture, true, false);
-    isChairEnabled = true;
+    isFurnitureEnabled[kChair] = true;
 }
 
 void TvLoungeScene::placeChair() {
-    chair->setPosition(kChairAtTheTable);
-    sparkleWithChimeAt(kChairSparkle);
-    isVaseEnabled = true;
+    land(chair, kChairLanding);
+    isFurnitureEnabled[kVase] = true;
     hintOver(vase, kHintOverFurniture, true, false);
 }
 
@@ -227,11 +215,9 @@ void TvLoungeScene::placeCushion() {
 }
 
 void TvLoungeScene::placeVase() {
-    vase->setLocalZOrder(kVaseOnTheTableZ);
-    vase->setPosition(kVaseOnTheTable);
-    sparkleWithChimeAt(kVaseSparkle);
+    land(vase, kVaseLanding);
     hintOver(cushion, kHintOverFurniture, true, false);
-    isCushionEnabled = true;
+    isFurnitureEnabled[kCushion] = true;
 }
 
 // A sprite already gone still shows the hand and draws the sparkle to its place; once
@@ -256,7 +242,7 @@ void TvLoungeScene::onToolsDone() {
 // What was carried stays where the last move put it; the tools go back into hiding.
 void TvLoungeScene::onTouchEnded(Touch*, Event*) {
     isItemPicked.fill(false);
-    isTableHandPicked = isChairPicked = isCushionPicked = isVasePicked = false;
+    isFurniturePicked.fill(false);
     putToolsDown();
 }
 

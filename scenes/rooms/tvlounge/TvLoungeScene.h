@@ -27,34 +27,26 @@ protected:
     void onToolsDone() override;
 
 private:
-    // A sprite of the layout that is only placed: its member, picture, position and z.
-    struct SpriteRow {
+    // A sprite of the layout and the member that keeps it.
+    struct PlacedRow {
         engine::Sprite* TvLoungeScene::*member;
-        const char* name;
-        const char* image;
-        engine::Vec2 position;
-        int z;
+        rows::SpriteRow sprite;
     };
-    static const SpriteRow kRoomRows[];
-    static const SpriteRow kRailAndBasketFrontRows[];
+    static const PlacedRow kRoomRows[];
+    static const PlacedRow kRailAndBasketFrontRows[];
 
     // A piece of furniture the finger carries once it is unlocked; `target` is the sprite
     // whose box it must reach (none: in place at the first move after it is taken), and
     // `place` what putting it there does.
-    struct Furniture {
+    struct FurnitureMembers {
         engine::Sprite* TvLoungeScene::*sprite;
-        bool TvLoungeScene::*enabled;
-        bool TvLoungeScene::*picked;
         engine::Sprite* TvLoungeScene::*target;
         void (TvLoungeScene::*place)();
     };
-    static const Furniture kTableHand;
-    static const Furniture kChair;
-    static const Furniture kVase;
-    static const Furniture kCushion;
+    static const std::array<FurnitureMembers, tvlounge::kFurnitureCount> kFurniture;
 
     // --- layout ---
-    void addRows(std::span<const SpriteRow> rows);
+    void addRows(std::span<const PlacedRow> rows);
     void addHintHand();
     void addDirt(std::vector<engine::Sprite*>& list, const char* listName, const char* format,
                  std::span<const engine::Vec2> positions);
@@ -63,14 +55,14 @@ private:
 
     // --- touch down ---
     void pickItem(engine::Vec2 point);
-    void pickFurniture(const Furniture& piece, engine::Vec2 point);
+    void pickFurniture(tvlounge::Furniture piece, engine::Vec2 point);
     void pressRemote(engine::Vec2 point);
     void settleRemote();
 
     // --- touch move ---
     void carryItems(engine::Vec2 point);
     void dropIntoBasket(engine::Sprite* item, bool& picked);
-    void carryFurniture(const Furniture& piece, engine::Vec2 point);
+    void carryFurniture(tvlounge::Furniture piece, engine::Vec2 point);
     void fitTablePart();
     void placeChair();
     void placeCushion();
@@ -105,12 +97,6 @@ private:
 
     int32_t itemsInBasket = 0;
     std::array<bool, tvlounge::kItemCount> isItemPicked{};
-    bool isTableHandPicked = false;
-    bool isChairPicked = false;
-    bool isCushionPicked = false;
-    bool isVasePicked = false;
-    bool isTableHandEnabled = false;
-    bool isChairEnabled = false;
-    bool isCushionEnabled = false;
-    bool isVaseEnabled = false;
+    std::array<bool, tvlounge::kFurnitureCount> isFurniturePicked{};
+    std::array<bool, tvlounge::kFurnitureCount> isFurnitureEnabled{};
 };
