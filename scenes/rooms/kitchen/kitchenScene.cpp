@@ -165,9 +165,8 @@ void kitchenScene::carryDish(int index, Vec2 point) {
 }
 
 void kitchenScene::dropInSink(int index) {
-    sparkleWithChimeAt(sinkTarget->getPosition());
+    land(dishes[index], {kDishInSink, sinkTarget->getPosition()});
     isDishPlaced[index] = true;
-    dishes[index]->setPosition(kDishInSink);
     isShampooLocked = false;
     character->runAction(Sequence::create(MoveTo::create(kWalkSeconds, kCharacterGone), hint(kHintShampoo)));
 }
@@ -177,8 +176,7 @@ void kitchenScene::putAway(int index) {
     hintHand->setVisible(false);
     isDishPlaced[index] = true;
     const Vec2 slot = kDishes[currentDish - 1].rackSlot;
-    dishes[index]->setPosition(slot);
-    sparkleWithChimeAt(slot);
+    land(dishes[index], {slot, slot});
     ++currentDish;
     washStage = 1;
     if (currentDish <= kDishCount) {
