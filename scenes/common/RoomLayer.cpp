@@ -108,8 +108,9 @@ void RoomLayer::pressToolBar(Vec2 point) {
             if (has(row, kClicksWhenBroughtOut)) playClick();
             t.sprite->setPosition(row.broughtOut);
             t.sprite->setVisible(true);
+            t.broughtOut = true;
         }
-        if (hits(t.sprite, point)) {
+        if (hits(t.sprite, point) && (t.broughtOut || has(row, kAnswersWhileWaiting))) {
             if (!has(row, kSettlesWhenPressed)) settle(t.button, row.settleSeconds);
             playClick();
             t.picked = true;

@@ -47,7 +47,8 @@ protected:
         engine::Sprite* button = nullptr;
         engine::Sprite* sprite = nullptr;
         std::vector<Dirt> dirt;
-        bool enabled = false;  // its button answers
+        bool enabled = false;     // its button answers
+        bool broughtOut = false;  // its button has brought it out at least once
         bool picked = false;
         int32_t cleaned = 0;
     };
@@ -62,7 +63,7 @@ protected:
     void enableTool(size_t tool);
 
     // Touch down: each button that answers brings its tool out, and each tool under the
-    // finger is taken, shown or not.
+    // finger that has been brought out is taken, shown or not.
     void pressToolBar(engine::Vec2 point);
     // Touch move: each tool held follows the finger and rubs its dirt.
     void moveTools(engine::Vec2 point);

@@ -78,9 +78,8 @@ void SceneLayer::hideAddBanner() { hostBridge().hideAddBanner(); }
 void SceneLayer::showAdmobInterstitial() { hostBridge().showAdmobInterstitial(); }
 
 bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
-    if (!room || !button || !hits(button, point)) return false;
+    if (!room || !button || !button->isVisible() || !hits(button, point)) return false;
     const RoomExit& exit = room->exit;
-    if (exit.buttonMustBeVisible && !button->isVisible()) return false;
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);
     if (!next) return false;
     if (exit.feedback == ExitFeedback::Sparkle)

@@ -102,8 +102,8 @@ protected:
     static void hideAddBanner();
     static void showAdmobInterstitial();
 
-    // The rooms' next button: when the point hits `button` (and, in the rooms whose exit
-    // asks for it, the button is shown), gives the room's feedback and replaces the scene
+    // The rooms' next button: when the point hits `button` and the button is shown (a
+    // hidden button's place leads nowhere), gives the room's feedback and replaces the scene
     // with the room's destination through a 0.5 s horizontal progress transition. Returns
     // whether it left; the caller's handler goes on either way. Never leaves a scene that
     // is not a room.

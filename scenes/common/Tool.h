@@ -22,6 +22,7 @@ enum ToolQuirk : unsigned {
     kCountStartsOver = 1u << 5,      // reaching the count sets it back to zero
     kLogsCount = 1u << 6,            // "count %d" for every dirt sprite cleaned
     kSettlesWhenPressed = 1u << 7,   // its button settles when pressed, not when the tool is taken
+    kAnswersWhileWaiting = 1u << 8,  // it is taken where it waits hidden, before its button brings it out
 };
 
 // What an unlocked tool's button does to draw the eye: pulse to `peak` for ever, or grow to
@@ -38,7 +39,8 @@ struct Turn {
 
 struct ToolRow {
     SpriteRow button;
-    SpriteRow tool;                 // waits hidden at its position until its button brings it out
+    SpriteRow tool;                 // waits hidden at its position until its button brings it out,
+                                    // and answers a touch only from then on
     std::optional<Turn> heldTurn;   // turned to once at the start, and held so
     engine::Vec2 broughtOut;
     ButtonHint hint;

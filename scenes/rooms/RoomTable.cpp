@@ -16,18 +16,17 @@ std::unique_ptr<engine::Scene> build(const RoomEntry& entry) {
     return SceneLayer::createSceneWith<Room>(entry.className, &entry);
 }
 
-constexpr RoomExit kBackToSelection{false, ExitFeedback::Click, "SelectionScene"};
-constexpr RoomExit kBackToSelectionOnceShown{true, ExitFeedback::Click, "SelectionScene"};
+constexpr RoomExit kBackToSelection{ExitFeedback::Click, "SelectionScene"};
 
 constexpr RoomEntry kRooms[] = {
-    {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelectionOnceShown},
+    {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelection},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
     {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
-    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
+    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelection},
     {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png",
-     {true, ExitFeedback::Sparkle, "HangingScene"}},
+     {ExitFeedback::Sparkle, "HangingScene"}},
     {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",
-     {false, ExitFeedback::Sparkle, "SelectionScene"}},
+     {ExitFeedback::Sparkle, "SelectionScene"}},
     {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection},
 };
 

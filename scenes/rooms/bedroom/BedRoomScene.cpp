@@ -77,7 +77,7 @@ void BedRoomScene::addTargets() {
 
 bool BedRoomScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     pressToolButtons(point);
     pickPiece(point);
     showHint(point);

@@ -1,7 +1,7 @@
 // The bedroom: loose pieces to drag to their places (most into the toy box or the laundry
 // basket), a pointing hand over the destination of the piece touched, and a tool bar whose
 // cloth and sponge rub dirt spots away. Two spots gone under the sponge show the next
-// button, whose place leads back to the room selection even while it is hidden.
+// button, which leads back to the room selection.
 #pragma once
 
 #include "scenes/common/RoomLayer.h"

@@ -90,7 +90,7 @@ bool kitchenScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     pickDishes(point);
     pickTool(shampoo, isShampooLocked, kHintSponge, isShampooPicked, point);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     pickTool(sponge, isSpongeLocked, kHintSink, isSpongePicked, point);
     turnWaterOn(point);
     turnWaterOff(point);

@@ -2,7 +2,7 @@
 // sink, the soap bottle pours onto the sponge (for the first dish), the sponge scrubs
 // until the foam is full, the tap rinses and the dish goes to its place in the cupboard.
 // After the ninth the cupboard closes and the next button leads back to the room
-// selection; its place leads away even while it is hidden.
+// selection.
 #pragma once
 
 #include "engine/actions/Action.h"

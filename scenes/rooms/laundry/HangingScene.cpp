@@ -36,7 +36,7 @@ void HangingScene::addBasketAndButton() {
 
 bool HangingScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     for (size_t i = 0; i < clothes.size(); ++i)
         if (hits(clothes[i], point) && isNextToHang(i)) isClothPicked[i] = true;
     return true;

@@ -1,6 +1,6 @@
 // The clothes hanging that follows the laundry: six washed clothes lie in a basket and
 // are hung one after the other, each on its own marker of the line. The sixth shows the
-// next button, whose place leads back to the room selection even while it is hidden.
+// next button, which leads back to the room selection.
 #pragma once
 
 #include "scenes/common/RoomLayer.h"

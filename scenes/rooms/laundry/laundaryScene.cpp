@@ -76,7 +76,7 @@ void laundaryScene::addControls() {
 // Five independent tests: one touch can satisfy several.
 bool laundaryScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // only once the button is shown
+    returnToSelection(nextButton, point);
     if (hits(pipe, point)) {
         playClick();
         isPipePicked = true;

@@ -77,7 +77,7 @@ void TvLoungeScene::addDirt(std::vector<Sprite*>& list, const char* listName, co
         list.push_back(addSprite(numbered(format, i + 1), positions[i], 0, listEntry(listName, i)));
 }
 
-// All three wait hidden at the origin, where their boxes still answer a touch.
+// All three wait hidden at the origin; none answers a touch there.
 void TvLoungeScene::addNextButtonAndTools() {
     addNextButton(kNextButton);
     addTool(kBroomTool);
@@ -97,7 +97,7 @@ void TvLoungeScene::addItems() {
 // Every check runs, so one touch can take several things at once.
 bool TvLoungeScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     pickItem(point);
     for (Furniture piece : {kTablePart, kChair, kVase, kCushion}) pickFurniture(piece, point);
     pressToolBar(point);

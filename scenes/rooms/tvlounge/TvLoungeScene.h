@@ -1,9 +1,9 @@
 // The TV lounge: thirteen loose things go into the basket, then the table is mended and
 // the chair, the vase and the cushion are put in their places, the broom sweeps the
 // cobwebs and the paint tool covers the stains on the wall. A pointing hand shows the next
-// object at every step; the last stain shows the next button, whose place leads back to
-// the room selection even while it is hidden. The remote works at any time: it rises onto
-// the table and the television's picture goes out.
+// object at every step; the last stain shows the next button, which leads back to the
+// room selection. The remote works at any time: it rises onto the table and the
+// television's picture goes out.
 #pragma once
 
 #include "scenes/common/RoomLayer.h"

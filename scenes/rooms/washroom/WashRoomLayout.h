@@ -153,7 +153,8 @@ inline constexpr FadeRule kGermFade{10, 5, kFadeStep};
 // The tool bar, in the order the tools unlock: the broom (once the sink is drained), the
 // paint roller after four cobwebs, the wiper after four stains, the shower after two spots
 // of the floor; the third crack washed shows the next button. A position of (0, 0) is a
-// tool that waits at the origin until its button first moves it.
+// tool that waits at the origin until its button first moves it; the shower waits in the
+// middle of the room and is taken there even before its button brings it out.
 enum ToolIndex : size_t { kBroomTool, kPaintTool, kWiperTool, kShowerTool };
 inline constexpr std::array<rows::ToolRow, 4> kTools = {{
     {{"broomButton", "bath room/ui-1.png", {38.95f, 253}, 1}, {"broom", "bath room/jaru.png", {}, 10},
@@ -166,7 +167,7 @@ inline constexpr std::array<rows::ToolRow, 4> kTools = {{
          rows::kUnlocksFromTheTool},
     {{"showerButton", "bath room/ui-4.png", {38, 89}, 1}, {"shower", "bath room/shower.png", {400, 200}, 10},
      std::nullopt, {200, 300}, {1.2f}, 0.1f, 2, 0,
-     rows::kCleansOnceUnlocked | rows::kUnlocksOncePerMove | rows::kCountStartsOver},
+     rows::kCleansOnceUnlocked | rows::kUnlocksOncePerMove | rows::kCountStartsOver | rows::kAnswersWhileWaiting},
 }};
 
 }  // namespace washroom

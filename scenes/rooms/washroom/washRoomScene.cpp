@@ -118,7 +118,7 @@ void washRoomScene::addList(const ListRow& list, std::span<const Vec2> positions
 
 bool washRoomScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // answers only once the button is shown
+    returnToSelection(nextButton, point);
     takeThings(point);
     pullBathPlug(point);
     pullSinkPlug(point);

@@ -51,12 +51,12 @@ TEST_F(Kitchen, AtTheStartOnlyTheDishInTheHandAnswers) {
     EXPECT_EQ(clicks(), 1u);
 }
 
-TEST_F(Kitchen, ThePlaceOfTheHiddenNextButtonLeavesTheRoomAtOnce) {
+TEST_F(Kitchen, ThePlaceOfTheHiddenNextButtonKeepsTheChildInTheRoom) {
     tap({10, 10});
-    EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_EQ(clicks(), 0u);
     seconds(1);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "kitchenScene");
 }
 
 TEST_F(Kitchen, ADishOnTheSinkSnapsInAndTheCharacterLeavesPointingAtTheBottle) {

@@ -115,15 +115,13 @@ TEST_F(Hanging, AHungClothCannotBeTakenAgainAndNothingIsCountedTwice) {
     EXPECT_TRUE(nextButton()->isVisible());
 }
 
-TEST_F(Hanging, TheHiddenNextButtonsPlaceLeavesForTheSelectionWithTheSparkle) {
+// Where the sixth cloth hangs: a child dragging it there is not thrown out of the room.
+TEST_F(Hanging, TheHiddenNextButtonsPlaceKeepsTheChildInTheRoom) {
     ASSERT_FALSE(nextButton()->isVisible());
     down({800, 310});
-    auto* sparkle = particles("starParticle");
-    EXPECT_TRUE(standsAt(sparkle, {800, 310}));
-    EXPECT_TRUE(sparkle->isActive());
-    EXPECT_EQ(sparkles(), 1u);
-    frames();
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_FALSE(particles("starParticle")->isActive());
+    EXPECT_EQ(sparkles(), 0u);
     frames(kOneSecond);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "HangingScene");
 }

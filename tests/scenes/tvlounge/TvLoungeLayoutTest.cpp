@@ -43,13 +43,13 @@ TEST_F(TvLoungeLayout, StartsWithEveryTaskOpenAndTheToolsHiddenAtTheOrigin) {
     EXPECT_FLOAT_EQ(sprite("broom")->getRotation(), 40) << "held tilted from the start";
 }
 
-TEST_F(TvLoungeLayout, TheHiddenNextButtonsPlaceAtTheOriginLeadsBackToTheSelection) {
+// The hidden broom and paint tool wait there too, and answer no more than the button.
+TEST_F(TvLoungeLayout, TheHiddenNextButtonsPlaceAtTheOriginKeepsTheChildInTheRoom) {
     tap({10, 10});
-    // The hidden broom and paint tool wait there too, and take the touch as well.
-    EXPECT_EQ(clicks(), 3u);
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_EQ(clicks(), 0u);
     seconds(0.6f);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "TvLoungeScene");
 }
 
 TEST_F(TvLoungeLayout, TheRemoteRisesOntoTheTableAndTheTelevisionGoesOut) {

@@ -147,24 +147,21 @@ TEST_F(WashroomTools, PastTheSecondFloorSpotEveryWiperMoveAddsAPulseUntilTheShow
     EXPECT_EQ(node("showerButton")->getNumberOfRunningActions(), 1u);  // only the settling scale
 }
 
-TEST_F(WashroomTools, TheHiddenBroomAtTheOriginSweepsWithoutItsButton) {
-    down(10, 110);  // within the broom's box only
-    EXPECT_EQ(clicks(), 1u);
-    rub(kCobwebs[4], kMovesToClean);
-    EXPECT_FALSE(sprite("cobwebs[4]")->isVisible());
-    EXPECT_FALSE(sprite("broom")->isVisible());  // it moves unseen
-    EXPECT_EQ(at("broom"), kCobwebs[4]);
-    EXPECT_EQ(logs_, std::vector<std::string>{"count 1"});
-    up(kCobwebs[4]);
-}
-
-TEST_F(WashroomTools, TheHiddenPaintToolAndWiperAreTakenButStayPutUntilTheirButtonsUnlock) {
-    down(10, 10);  // the broom, the paint tool and the wiper all lie here
-    EXPECT_EQ(clicks(), 3u);
-    rub(kWallStains[0], kMovesToClean);
-    EXPECT_EQ(at("paintTool"), Vec2(0, 0));
-    EXPECT_EQ(at("wiper"), Vec2(0, 0));
-    EXPECT_TRUE(sprite("wallStains[0]")->isVisible());
+// The broom, the paint tool and the wiper wait hidden at the origin; none answers there,
+// before or after its button unlocks, until the button has brought it out.
+TEST_F(WashroomTools, ToolsWaitingHiddenAtTheOriginAnswerNoTouchThere) {
+    for (bool unlocked : {false, true}) {
+        if (unlocked) reachTheBroom();
+        const size_t clicksBefore = clicks();
+        const std::vector<std::string> logsBefore = logs_;
+        down(10, 10);
+        rub(kCobwebs[4], kMovesToClean);
+        up(kCobwebs[4]);
+        EXPECT_EQ(clicks(), clicksBefore) << unlocked;
+        EXPECT_TRUE(sprite("cobwebs[4]")->isVisible()) << unlocked;
+        EXPECT_EQ(at("broom"), Vec2(0, 0)) << unlocked;
+        EXPECT_EQ(logs_, logsBefore) << unlocked;
+    }
 }
 
 TEST_F(WashroomTools, AToolPutDownIsHiddenWhereItIsAndItsButtonBringsItBackToItsStart) {
