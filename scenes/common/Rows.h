@@ -3,6 +3,9 @@
 
 #include "engine/core/Geometry.h"
 
+#include <array>
+#include <cstddef>
+
 namespace rows {
 
 // One sprite of a layout, named after the member or list entry that keeps it.
@@ -41,5 +44,17 @@ struct NextButtonRow {
     float peak = 0;
     float globalZ = 0;
 };
+
+// Whether an order names each of the N entries of a table exactly once.
+template <class Index, size_t N>
+constexpr bool namesEachOnce(const std::array<Index, N>& order) {
+    std::array<bool, N> seen{};
+    for (Index index : order) {
+        const auto i = static_cast<size_t>(index);
+        if (i >= N || seen[i]) return false;
+        seen[i] = true;
+    }
+    return true;
+}
 
 }  // namespace rows

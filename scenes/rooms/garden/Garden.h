@@ -84,7 +84,7 @@ private:
     engine::Sprite* hammer = nullptr;
     engine::Sprite* hintHand = nullptr;
     std::array<engine::Sprite*, garden::kPieceCount> pieces{};  // the planks and the hati, by Piece
-    std::array<std::array<engine::Sprite*, 3>, 4> nails{};      // nails A to D, stages 1 to 3
+    std::array<std::array<engine::Sprite*, garden::kNailStages>, garden::kNailCount> nails{};  // A to D, stages 1 to 3
     std::vector<engine::Sprite*> items;        // litter piece n at index n - 1
     std::vector<engine::Sprite*> toolButtons;  // tool-bar button k at index k - 1
     engine::ParticleSystem* completeParticle = nullptr;
@@ -95,7 +95,7 @@ private:
     std::array<bool, garden::kPieceCount> isPiecePicked{};
     std::array<bool, garden::kPieceCount> isPiecePlaced{};
     std::array<bool, garden::kPieceCount> isPieceUnlocked{};
-    std::array<bool, 4> isNailDone{};
+    std::array<bool, garden::kNailCount> isNailDone{};
     bool isHammerPicked = false;
     bool isHammerOut = false;
     int32_t placedCount = 0;  // litter raise it to 26, the planks to 27 and 28, the hati to 29

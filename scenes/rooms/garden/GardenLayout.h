@@ -82,6 +82,7 @@ inline constexpr std::array<Vec2, kLitterCount> kLitter = {{
     {1186.86f, 175.83f}, {1674.71f, 162.65f}, {1041.83f, 132.98f}, {1823.04f, 172.54f}, {348.66f, 254.18f},
     {415.22f, 253.22f},
 }};
+static_assert(kLitter.size() <= kLitterCapacity, "the litter list holds every piece");
 
 // The tool bar, screen points; only button 1 starts shown.
 using rows::ToolButtonRow;
@@ -90,11 +91,14 @@ inline constexpr std::array<ToolButtonRow, 3> kToolButtons = {{
     {{49.51f, 375.71f}, 2, false},
     {{49.82f, 263.90f}, 2, false},
 }};
+static_assert(kToolButtons.size() <= kToolButtonCapacity, "the tool-bar list holds every button");
 // Button 1 pulses once the hammer is unlocked and keeps the scale it has when tapped.
 inline constexpr float kToolButtonPulse = 1.8f;
 
 // The twelve nail sprites in the order they are added; all at z-order 5 but A3.
 enum class NailLetter { A, B, C, D };
+inline constexpr size_t kNailCount = 4;
+inline constexpr int kNailStages = 3;
 struct NailSpriteLayout {
     NailLetter nail;
     int stage;  // 1 head standing out, 2, 3 driven in
@@ -116,6 +120,17 @@ inline constexpr std::array<NailSpriteLayout, 12> kNailSprites = {{
     {NailLetter::A, 2, {1198.90f, 402.20f}, kNailZ},
     {NailLetter::A, 3, {1198.90f, 402.20f}, 10},
 }};
+constexpr bool addsEveryNailStageOnce() {
+    std::array<std::array<bool, kNailStages>, kNailCount> seen{};
+    for (const NailSpriteLayout& sprite : kNailSprites) {
+        const auto nail = static_cast<size_t>(sprite.nail);
+        if (nail >= kNailCount || sprite.stage < 1 || sprite.stage > kNailStages) return false;
+        if (seen[nail][sprite.stage - 1]) return false;
+        seen[nail][sprite.stage - 1] = true;
+    }
+    return kNailSprites.size() == kNailCount * kNailStages;
+}
+static_assert(addsEveryNailStageOnce(), "every stage of every nail is added once");
 inline constexpr int kReadyTag = 1;   // the hammer and a stage-1 nail that can be hit
 inline constexpr int kBusyTag = 2;    // while a nail is being hammered
 
@@ -129,7 +144,7 @@ struct NailStrike {
     Vec2 sparkle;
     NailFinish finish;
 };
-inline constexpr std::array<NailStrike, 4> kNailStrikes = {{
+inline constexpr std::array<NailStrike, kNailCount> kNailStrikes = {{
     {{1160, 431}, 31.35f, {1160, 391}, true, {1169, 431}, NailFinish::BurstWithClick},
     {{1371.28f, 449.71f}, 40.35f, {1160, 471}, true, {1371, 449}, NailFinish::BurstWithClick},
     {{1162.98f, 421.88f}, 31.35f, {1162.98f, 381}, true, {1162, 421}, NailFinish::BurstWithClick},

@@ -28,6 +28,9 @@ inline constexpr int kCobwebCapacity = 10;
 inline constexpr std::array<Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351}, {910.19f, 228}, {741.07f, 323}}};
 inline constexpr int kStainCapacity = 15;
 inline constexpr std::array<Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
+static_assert(kItems.size() <= kItemCapacity && kCobwebs.size() <= kCobwebCapacity &&
+                  kWallStains.size() <= kStainCapacity,
+              "every list holds its sprites");
 
 // Each move with a tool over a dirt sprite's centre takes 10 off its opacity while it is
 // above 10; a cobweb at 10 or fainter is swept away, a stain at 5.
@@ -45,6 +48,7 @@ inline constexpr std::array<rows::ToolRow, 2> kTools = {{
     {{"paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1}, {"paintTool", "bath room/paint.png", {}, 2},
      std::nullopt, {300, 300}, {1.2f, false}, 0.5f, 3, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
 }};
+static_assert(kPaintTool + 1 == kTools.size(), "one row for each tool, the paint tool last");
 
 // More drops into the basket than this unlock the table part.
 inline constexpr int kDropsBeforeTheTablePart = 12;

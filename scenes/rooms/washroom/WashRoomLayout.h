@@ -100,6 +100,8 @@ inline constexpr std::array<Thing, kThingCount> kTouchDownOrder = {
     Thing::Towel, Thing::Thing8, Thing::Thing7, Thing::Thing6, Thing::Thing10, Thing::Thing9};
 inline constexpr std::array<Thing, kThingCount> kTouchMoveOrder = {
     Thing::Towel, Thing::Thing8, Thing::Thing6, Thing::Thing7, Thing::Thing10, Thing::Thing9};
+static_assert(rows::namesEachOnce(kTouchDownOrder) && rows::namesEachOnce(kTouchMoveOrder),
+              "each order takes every thing once");
 
 inline constexpr float kHintPulse = 1.2f;
 // With all six away the hand shows the bath's plug, then the sink's.
@@ -140,6 +142,9 @@ inline constexpr std::array<Vec2, 5> kCobwebs = {{
 inline constexpr std::array<Vec2, 5> kGerms = {{
     {819.34f, 287}, {821.25f, 290}, {769.24f, 278}, {821.47f, 253}, {781.29f, 253},
 }};
+static_assert(kWallStains.size() <= kWallStainsList.capacity && kCracks.size() <= kCracksList.capacity &&
+                  kCobwebs.size() <= kCobwebsList.capacity && kGerms.size() <= kGermsList.capacity,
+              "every dirt list holds its sprites");
 
 // Each move that finds a dirt sprite's centre under its tool rubs it by these rules.
 inline constexpr int kFadeStep = 10;
@@ -169,5 +174,8 @@ inline constexpr std::array<rows::ToolRow, 4> kTools = {{
      std::nullopt, {200, 300}, {1.2f}, 0.1f, 2, 0,
      rows::kCleansOnceUnlocked | rows::kUnlocksOncePerMove | rows::kCountStartsOver | rows::kAnswersWhileWaiting},
 }};
+static_assert(rows::namesEachOnce(std::array{kBroomTool, kPaintTool, kWiperTool, kShowerTool}) &&
+                  kShowerTool + 1 == kTools.size(),
+              "one row for each tool, the shower last");
 
 }  // namespace washroom
