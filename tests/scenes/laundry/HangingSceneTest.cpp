@@ -1,15 +1,22 @@
-#include "scenes/rooms/laundry/HangingLayout.h"
 #include "support/SceneFixture.h"
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using namespace engine;
-using namespace hanging;
 
 namespace {
 
+// The hanging's numbers as its rules give them: the basket every cloth lies in, the six
+// markers on the line and how far below its marker a hung cloth hangs.
+constexpr size_t kClothCount = 6;
+constexpr Vec2 kInTheBasket{777, 115};
+constexpr std::array<Vec2, kClothCount> kHangPointPositions = {{
+    {148.74f, 427}, {267, 413}, {375.4f, 402}, {497.35f, 395}, {619.3f, 394}, {752.02f, 391},
+}};
+constexpr float kHangDrop = 50;
 constexpr Vec2 kOnTheBasket{777, 140};  // on the clothes, above the basket's front
 constexpr int kOneSecond = 60;
 

@@ -1,5 +1,4 @@
 #include "engine/scene/Label.h"
-#include "scenes/rooms/laundry/LaundryLayout.h"
 #include "scenes/rooms/laundry/laundaryScene.h"
 #include "support/SceneFixture.h"
 
@@ -8,9 +7,24 @@
 #include <vector>
 
 using namespace engine;
-using namespace laundry;
 
 namespace {
+
+// The laundry's numbers as its rules give them.
+constexpr int kDrumClothCount = 6;
+constexpr Vec2 kDrumClothes{741, 295};
+constexpr Vec2 kPipePlaced{265.89926f, 173.14114f};
+constexpr Vec2 kPipeStreamPouring{795, 708.0033f};
+constexpr Vec2 kPipeLeaving{-33, 200};
+constexpr Vec2 kBottleStart{391.78f, 250.62f};
+constexpr Vec2 kCapPlace{390.16f, 333};
+constexpr float kBottleUnderCap = 80;
+constexpr Vec2 kBottlePouring{533.86f, 552};
+constexpr float kTippedOver = 88.8f;
+constexpr float kBackUpright = -4.8f;
+constexpr Vec2 kMachineButton{750, 442};
+constexpr int kCountdownStart = 8844;
+constexpr Vec2 kCountdownLabel{838.9f, 453};
 
 constexpr const char* kShower = "sound sound/shower.wav";
 constexpr int kFramesPerSecond = 60;

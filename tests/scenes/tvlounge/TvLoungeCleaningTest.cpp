@@ -15,8 +15,8 @@ protected:
     static constexpr Vec2 kBroughtOut{300, 300};
     static constexpr Vec2 kFarFromTheDirt{100, 600};
 
-    void sweep(int cobwebNumber) { rub(tvlounge::kCobwebs[cobwebNumber - 1], kRubsToClean); }
-    void paint(int stainNumber) { rub(tvlounge::kWallStains[stainNumber - 1], kRubsToClean); }
+    void sweep(int cobwebNumber) { rub(kCobwebs[cobwebNumber - 1], kRubsToClean); }
+    void paint(int stainNumber) { rub(kWallStains[stainNumber - 1], kRubsToClean); }
     // Plays to the broom, brings it out with its button and takes it; the touch stays down.
     void holdTheBroom() {
         playToTheBroom();
@@ -27,7 +27,7 @@ protected:
     // out where it is taken; the touch stays down.
     void holdThePaintTool() {
         for (int n = 1; n <= 3; ++n) sweep(n);
-        up(tvlounge::kCobwebs[2]);
+        up(kCobwebs[2]);
         tap(kPaintButton);
         down(kBroughtOut);
     }
@@ -56,7 +56,7 @@ TEST_F(TvLoungeCleaning, NothingWaitingHiddenAtTheOriginAnswersATouchThere) {
     down(kTheOrigin);
     sweep(1);
     paint(1);
-    up(tvlounge::kWallStains[0]);
+    up(kWallStains[0]);
     EXPECT_EQ(clicks(), clicksBefore);
     EXPECT_EQ(cobweb(1)->getOpacity(), 255);
     EXPECT_EQ(stain(1)->getOpacity(), 255);
@@ -78,26 +78,26 @@ TEST_F(TvLoungeCleaning, TheBroomBroughtOutSweepsAndHidesAgainAtTouchUp) {
     EXPECT_EQ(sparkles(), sparklesBefore + 1);
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_TRUE(standsAt(node("hintHand"), {64.65f, 326}));
-    up(tvlounge::kCobwebs[0]);
+    up(kCobwebs[0]);
     EXPECT_FALSE(sprite("broom")->isVisible());
     EXPECT_FALSE(sprite("hintHand")->isVisible());
-    move(tvlounge::kCobwebs[1]);
+    move(kCobwebs[1]);
     EXPECT_EQ(cobweb(2)->getOpacity(), 255) << "let go, the broom no longer follows";
 }
 
 // Both disappear on the 25th rub; a cobweb at 10 or less, a stain only at 5 or less.
 TEST_F(TvLoungeCleaning, EachRubTakesTenOffAndTheTwentyFifthCleansAway) {
     holdTheBroom();
-    rub(tvlounge::kCobwebs[3], kRubsToClean - 1);
+    rub(kCobwebs[3], kRubsToClean - 1);
     EXPECT_EQ(cobweb(4)->getOpacity(), 15);
     EXPECT_TRUE(cobweb(4)->isVisible());
-    move(tvlounge::kCobwebs[3]);
+    move(kCobwebs[3]);
     EXPECT_FALSE(cobweb(4)->isVisible());
 
     holdThePaintTool();
-    rub(tvlounge::kWallStains[0], kRubsToClean - 1);
+    rub(kWallStains[0], kRubsToClean - 1);
     EXPECT_EQ(stain(1)->getOpacity(), 15);
-    move(tvlounge::kWallStains[0]);
+    move(kWallStains[0]);
     EXPECT_EQ(stain(1)->getOpacity(), 5);
     EXPECT_FALSE(stain(1)->isVisible());
 }
@@ -110,8 +110,8 @@ TEST_F(TvLoungeCleaning, AGoneCobwebStillMovesTheHandAndTheSparkleButCountsNoMor
     const size_t sparklesBefore = sparkles();
     down(kFarFromTheDirt);
     star()->setPosition({0, 0});
-    move(tvlounge::kCobwebs[0]);
-    EXPECT_TRUE(standsAt(star(), tvlounge::kCobwebs[0]));
+    move(kCobwebs[0]);
+    EXPECT_TRUE(standsAt(star(), kCobwebs[0]));
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_TRUE(standsAt(node("hintHand"), {64.65f, 326}));
     EXPECT_EQ(sparkles(), sparklesBefore);
@@ -127,7 +127,7 @@ TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsB
     sweep(3);
     seconds(0.6f);
     EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.2f);
-    up(tvlounge::kCobwebs[2]);
+    up(kCobwebs[2]);
 
     tap(kPaintButton);
     EXPECT_TRUE(sprite("paintTool")->isVisible());
@@ -135,8 +135,8 @@ TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsB
     seconds(0.6f);
     EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.0f);
 
-    down(tvlounge::kCobwebs[2]);  // where the broom was let go
-    move(tvlounge::kCobwebs[0]);  // over a cobweb already gone
+    down(kCobwebs[2]);  // where the broom was let go
+    move(kCobwebs[0]);  // over a cobweb already gone
     seconds(0.6f);
     EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.2f);
     sweep(4);
@@ -154,9 +154,9 @@ TEST_F(TvLoungeCleaning, TheFourthStainShowsTheNextButtonAndEveryLaterStrokeRepe
     EXPECT_TRUE(standsAt(node("nextButton"), {800, 300}));
     EXPECT_TRUE(star()->isActive());
 
-    move(tvlounge::kWallStains[1]);
+    move(kWallStains[1]);
     EXPECT_EQ(sparkles(), sparklesAtTheEnd + 1);
-    up(tvlounge::kWallStains[1]);
+    up(kWallStains[1]);
     EXPECT_FALSE(sprite("paintTool")->isVisible());
 
     const size_t clicksBefore = clicks();

@@ -26,10 +26,10 @@ TEST_F(TvLoungeLayout, DrawsEveryMemberInZOrderThenCreationOrder) {
 }
 
 TEST_F(TvLoungeLayout, StartsWithEveryTaskOpenAndTheToolsHiddenAtTheOrigin) {
-    for (int n = 1; n <= tvlounge::kItemCount; ++n) EXPECT_TRUE(standsAt(item(n), tvlounge::kItems[n - 1]));
+    for (int n = 1; n <= kItemCount; ++n) EXPECT_TRUE(standsAt(item(n), kItems[n - 1]));
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_TRUE(standsAt(cobweb(n), tvlounge::kCobwebs[n - 1]));
-        EXPECT_TRUE(standsAt(stain(n), tvlounge::kWallStains[n - 1]));
+        EXPECT_TRUE(standsAt(cobweb(n), kCobwebs[n - 1]));
+        EXPECT_TRUE(standsAt(stain(n), kWallStains[n - 1]));
         EXPECT_EQ(cobweb(n)->getOpacity(), 255);
         EXPECT_EQ(stain(n)->getOpacity(), 255);
     }

@@ -24,7 +24,7 @@ struct ThingCase {
     bool logsCount;
 };
 enum class Thing { Towel, Thing6, Thing7, Thing8, Thing9, Thing10 };
-inline constexpr std::array<ThingCase, 6> kThings = {{
+constexpr std::array<ThingCase, 6> kThings = {{
     {"towel", {425.13f, 65}, "towelTarget", {602, 479}, -51, {661.11f, 391}, 0, {661, 391}, true},
     {"thing6", {260.35f, 47}, "thingsTarget", {173.41f, 455}, -89, {335.62f, 476}, -89, {335, 476}, true},
     {"thing7", {671.28f, 163}, "thingsTarget", {173.41f, 455}, -89, {372.24f, 474}, -94, {372, 474}, true},
@@ -33,47 +33,47 @@ inline constexpr std::array<ThingCase, 6> kThings = {{
     {"thing10", {600.08f, 163}, "thingsTarget", {42, 525}, -89, {209.5f, 511}, -87, {209, 525}, true},
 }};
 // A touch down takes the things in this order.
-inline constexpr std::array<Thing, 6> kTouchDownOrder = {Thing::Towel,  Thing::Thing8,  Thing::Thing7,
+constexpr std::array<Thing, 6> kTouchDownOrder = {Thing::Towel,  Thing::Thing8,  Thing::Thing7,
                                                          Thing::Thing6, Thing::Thing10, Thing::Thing9};
 // A thing's tag on the floor and once put away.
-inline constexpr int kOnTheFloor = 1;
-inline constexpr int kPutAway = 2;
+constexpr int kOnTheFloor = 1;
+constexpr int kPutAway = 2;
 
 // The controls: the hand's points over them and its angle there, and the sparkles of the drained
 // bath and sink.
-inline constexpr engine::Vec2 kBathHint{223, 379};
-inline constexpr engine::Vec2 kSinkHint{571, 400};
-inline constexpr float kControlHintAngle = 45;
-inline constexpr engine::Vec2 kBathSparkle{177.88f, 300};
-inline constexpr engine::Vec2 kSinkSparkle{552.77f, 346};
-inline constexpr engine::Vec2 kTubTaps{196.96f, 354};
-inline constexpr engine::Vec2 kSprayInShower{29.40474f, 189.70448f};
+constexpr engine::Vec2 kBathHint{223, 379};
+constexpr engine::Vec2 kSinkHint{571, 400};
+constexpr float kControlHintAngle = 45;
+constexpr engine::Vec2 kBathSparkle{177.88f, 300};
+constexpr engine::Vec2 kSinkSparkle{552.77f, 346};
+constexpr engine::Vec2 kTubTaps{196.96f, 354};
+constexpr engine::Vec2 kSprayInShower{29.40474f, 189.70448f};
 
 // The dirt.
-inline constexpr std::array<engine::Vec2, 7> kWallStains = {{
+constexpr std::array<engine::Vec2, 7> kWallStains = {{
     {100.61f, 362}, {336.04f, 370}, {415.6f, 258}, {656.75f, 300}, {797.5f, 500}, {928.25f, 349}, {600.74f, 250},
 }};
-inline constexpr std::array<engine::Vec2, 5> kCracks = {{
+constexpr std::array<engine::Vec2, 5> kCracks = {{
     {103.96f, 233}, {499.34f, 273}, {792.1f, 334}, {798.49f, 146}, {258.04f, 228},
 }};
-inline constexpr std::array<engine::Vec2, 5> kCobwebs = {{
+constexpr std::array<engine::Vec2, 5> kCobwebs = {{
     {127.24f, 447}, {415.22f, 488}, {580.69f, 523}, {693.04f, 485}, {895.18f, 464},
 }};
-inline constexpr engine::Vec2 kFloorWater{138.3f, 86};
-inline constexpr engine::Vec2 kFloorWater2{785.21f, 65};
-inline constexpr engine::Vec2 kFloorMud{472.51f, 79};
+constexpr engine::Vec2 kFloorWater{138.3f, 86};
+constexpr engine::Vec2 kFloorWater2{785.21f, 65};
+constexpr engine::Vec2 kFloorMud{472.51f, 79};
 
 // The tool bar's buttons, where each brings its tool, and where the finished room shows
 // its next button.
-inline constexpr engine::Vec2 kBroomButton{38.95f, 253};
-inline constexpr engine::Vec2 kPaintButton{38, 169};
-inline constexpr engine::Vec2 kWiperButton{38, 337};
-inline constexpr engine::Vec2 kShowerButton{38, 89};
-inline constexpr engine::Vec2 kBroomBroughtOut{500, 300};
-inline constexpr engine::Vec2 kPaintBroughtOut{500, 300};
-inline constexpr engine::Vec2 kWiperBroughtOut{200, 600};
-inline constexpr engine::Vec2 kShowerBroughtOut{200, 300};
-inline constexpr engine::Vec2 kNextButtonShown{800, 500};
+constexpr engine::Vec2 kBroomButton{38.95f, 253};
+constexpr engine::Vec2 kPaintButton{38, 169};
+constexpr engine::Vec2 kWiperButton{38, 337};
+constexpr engine::Vec2 kShowerButton{38, 89};
+constexpr engine::Vec2 kBroomBroughtOut{500, 300};
+constexpr engine::Vec2 kPaintBroughtOut{500, 300};
+constexpr engine::Vec2 kWiperBroughtOut{200, 600};
+constexpr engine::Vec2 kShowerBroughtOut{200, 300};
+constexpr engine::Vec2 kNextButtonShown{800, 500};
 
 class WashroomFixture : public SceneFixture {
 protected:
