@@ -300,7 +300,7 @@ void Garden::unlockHammer() {
 // The hand goes when a touch that held a plank or the hati ends. A plank or the hati let
 // go away from its place stays loose on the layer.
 void Garden::onTouchEnded(Touch*, Event*) {
-    if (std::ranges::find(isPiecePicked, true) != isPiecePicked.end()) hintHand->setVisible(false);
+    if (std::find(isPiecePicked.begin(), isPiecePicked.end(), true) != isPiecePicked.end()) hintHand->setVisible(false);
     isPiecePicked.fill(false);
     isHammerPicked = false;
     isItemPicked.fill(false);

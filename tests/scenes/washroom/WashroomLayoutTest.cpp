@@ -53,7 +53,8 @@ TEST_F(WashroomLayout, TheTapsAreDrawnTwiceAtOnePlace) {
     int taps = 0;
     for (const auto& child : layer()->getChildren()) {
         const auto* picture = dynamic_cast<const Sprite*>(child.get());
-        if (picture && picture->getPosition() == kTubTaps && picture->getContentSize() == node("tubTaps")->getContentSize())
+        if (picture && picture->getPosition() == kTubTaps &&
+            picture->getContentSize() == node("tubTaps")->getContentSize())
             ++taps;
     }
     EXPECT_EQ(taps, 2);
