@@ -9,6 +9,7 @@
 
 using namespace engine;
 using namespace kitchen;
+using rows::Reach;
 
 namespace {
 
@@ -160,8 +161,8 @@ void kitchenScene::carryDish(int index, Vec2 point) {
     Sprite* dish = dishes[index];
     addChild(dish->removeFromParent(), kCarriedDishZ);
     dish->setPosition(point);
-    if (washStage == 1 && hits(dish, sinkTarget->getPosition())) dropInSink(index);
-    if (washStage == 2 && hits(dish, rackTarget->getPosition())) putAway(index);
+    if (washStage == 1 && reaches(dish, sinkTarget, Reach::OverTargetPoint)) dropInSink(index);
+    if (washStage == 2 && reaches(dish, rackTarget, Reach::OverTargetPoint)) putAway(index);
 }
 
 void kitchenScene::dropInSink(int index) {

@@ -53,7 +53,7 @@ void HangingScene::onTouchMoved(Touch* touch, Event*) {
     for (size_t i = 0; i < clothes.size(); ++i) {
         if (!isClothPicked[i] || isClothHung[i]) continue;
         clothes[i]->setPosition(point);
-        if (hits(clothes[i], hangPoints[i]->getPosition())) hang(i);
+        if (reaches(clothes[i], hangPoints[i], rows::Reach::OverTargetPoint)) hang(i);
     }
 }
 

@@ -10,6 +10,7 @@
 
 using namespace engine;
 using namespace laundry;
+using rows::Reach;
 
 namespace {
 
@@ -118,7 +119,7 @@ void laundaryScene::onTouchMoved(Touch* touch, Event*) {
 void laundaryScene::carryPipe(Vec2 point) {
     pipe->setPosition(point);
     pipe->setLocalZOrder(kCarriedPipeZ);
-    if (!overlaps(pipe, dropTarget)) return;
+    if (!reaches(pipe, dropTarget, Reach::BoxesMeet)) return;
     pipe->setPosition(kPipePlaced);
     isPipePlaced = true;
     runWater();
@@ -145,7 +146,7 @@ void laundaryScene::runWater() {
 void laundaryScene::carryBottle(Vec2 point) {
     bottle->setPosition(point);
     cap->setVisible(false);
-    if (!overlaps(bottle, dropTarget)) return;
+    if (!reaches(bottle, dropTarget, Reach::BoxesMeet)) return;
     bottle->setPosition(kBottlePouring);
     isBottlePicked = false;
     pourDetergent();

@@ -154,7 +154,7 @@ void TvLoungeScene::carryItems(Vec2 point) {
         Sprite* item = items[i];
         item->setPosition(point);
         item->setLocalZOrder(kCarriedItemZ);
-        if (overlaps(item, basket)) dropIntoBasket(item, isItemPicked[i]);
+        if (reaches(item, basket, rows::Reach::BoxesMeet)) dropIntoBasket(item, isItemPicked[i]);
     }
 }
 
