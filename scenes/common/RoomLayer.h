@@ -31,6 +31,10 @@ protected:
     // hidden with the reward. True when this rub cleaned it away.
     bool rubDirt(engine::Sprite* dirt, const FadeRule& rule);
 
+    // The list's pictures at their positions (z-order 0), on `parent` (this layer when null).
+    void addList(const rows::ListRow& row, std::span<const engine::Vec2> positions,
+                 std::vector<engine::Sprite*>& list, engine::Node* parent = nullptr);
+
     // --- carried things ---
     static bool reaches(const engine::Sprite* thing, const engine::Node* target, rows::Reach reach);
     // The thing put at its resting place, turned and raised as its landing says, with the

@@ -16,6 +16,14 @@ struct SpriteRow {
     int z;
 };
 
+// A list of numbered pictures a room keeps: entry i is `imageFormat` with i + 1 for its
+// "%d", named "name[i]", in a list made with room for `capacity`.
+struct ListRow {
+    const char* name;
+    const char* imageFormat;
+    int capacity;
+};
+
 // A hidden drop point without a picture: only its position and box are used.
 struct TargetRow {
     const char* name;

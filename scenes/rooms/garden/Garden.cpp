@@ -31,7 +31,7 @@ bool Garden::init() {
     addNails();
     addPlanksAndSiter();
     addButtons();
-    addLitter();
+    addList(kLitterList, kLitter, items, background);
     addToolBar();
     addTargets();
     createStarParticals();
@@ -81,13 +81,6 @@ void Garden::addButtons() {
     addNextButton(kNextButton);
     scrollLeftButton = addSprite("Garden/back-button.png", kScrollLeftButton, 0, "scrollLeftButton");
     scrollLeftButton->runAction(pulseForever(1.2f, 1.0f));
-}
-
-void Garden::addLitter() {
-    items.reserve(kLitterCapacity);
-    for (size_t i = 0; i < kLitter.size(); ++i)
-        items.push_back(addSprite(numbered("Garden/%d.png", i + 1), kLitter[i], 0,
-                                  listEntry("items", i), background));
 }
 
 void Garden::addToolBar() {

@@ -33,7 +33,6 @@ private:
     void addNails();
     void addPlanksAndSiter();
     void addButtons();
-    void addLitter();
     void addToolBar();
     void addTargets();
     void createCompleteParticals();

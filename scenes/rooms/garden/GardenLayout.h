@@ -70,7 +70,7 @@ inline constexpr float kTurnSeconds = 0.5f;
 inline constexpr Size kHatiTargetSize{250, 50};
 
 inline constexpr int kLitterCount = 26;
-inline constexpr int kLitterCapacity = 50;
+inline constexpr rows::ListRow kLitterList{"items", "Garden/%d.png", 50};
 inline constexpr int kToolButtonCapacity = 10;
 inline constexpr float kCarriedLitterGlobalZ = 2;  // above every other sprite
 // Garden point of litter piece n at index n - 1.
@@ -82,7 +82,7 @@ inline constexpr std::array<Vec2, kLitterCount> kLitter = {{
     {1186.86f, 175.83f}, {1674.71f, 162.65f}, {1041.83f, 132.98f}, {1823.04f, 172.54f}, {348.66f, 254.18f},
     {415.22f, 253.22f},
 }};
-static_assert(kLitter.size() <= kLitterCapacity, "the litter list holds every piece");
+static_assert(kLitter.size() <= kLitterList.capacity, "the litter list holds every piece");
 
 // The tool bar, screen points; only button 1 starts shown.
 using rows::ToolButtonRow;

@@ -16,20 +16,20 @@ using engine::Vec2;
 
 // The loose things on the floor: "T.v room/n.png" is entry n - 1 of `items`.
 inline constexpr int kItemCount = 13;
-inline constexpr int kItemCapacity = 50;
+inline constexpr rows::ListRow kItemsList{"items", "T.v room/%d.png", 50};
 inline constexpr std::array<Vec2, kItemCount> kItems = {{
     {239.47f, 56},  {390, 7},       {390.83f, 124}, {340.2f, 50},  {215.01f, 21}, {606.41f, 86}, {499.92f, 17},
     {614.17f, 14},  {669.72f, 79},  {540.21f, 51},  {284.67f, 73}, {667.49f, 19}, {295.59f, 33},
 }};
 inline constexpr int kCarriedItemZ = 1;
 
-// The dirt on the walls: "T.v room/jala-n.png" and "T.v room/wall-n.png".
-inline constexpr int kCobwebCapacity = 10;
+// The dirt on the walls.
+inline constexpr rows::ListRow kCobwebsList{"cobwebs", "T.v room/jala-%d.png", 10};
 inline constexpr std::array<Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351}, {910.19f, 228}, {741.07f, 323}}};
-inline constexpr int kStainCapacity = 15;
+inline constexpr rows::ListRow kWallStainsList{"wallStains", "T.v room/wall-%d.png", 15};
 inline constexpr std::array<Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
-static_assert(kItems.size() <= kItemCapacity && kCobwebs.size() <= kCobwebCapacity &&
-                  kWallStains.size() <= kStainCapacity,
+static_assert(kItems.size() <= kItemsList.capacity && kCobwebs.size() <= kCobwebsList.capacity &&
+                  kWallStains.size() <= kWallStainsList.capacity,
               "every list holds its sprites");
 
 // Each move with a tool over a dirt sprite's centre takes 10 off its opacity while it is

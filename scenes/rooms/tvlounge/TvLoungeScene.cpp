@@ -48,15 +48,13 @@ bool TvLoungeScene::init() {
     addRows(kRoomRows);
     addHintHand();
     addRows(kRailAndBasketFrontRows);
-    wallStains.reserve(kStainCapacity);
-    cobwebs.reserve(kCobwebCapacity);
-    addDirt(cobwebs, "cobwebs", "T.v room/jala-%d.png", kCobwebs);
-    addDirt(wallStains, "wallStains", "T.v room/wall-%d.png", kWallStains);
+    addList(kCobwebsList, kCobwebs, cobwebs);
+    addList(kWallStainsList, kWallStains, wallStains);
     useTools(kTools);
     addToolButton(kBroomTool);
     addToolButton(kPaintTool);
     addNextButtonAndTools();
-    addItems();
+    addList(kItemsList, kItems, items);
     createStarParticals();
     return true;
 }
@@ -71,12 +69,6 @@ void TvLoungeScene::addHintHand() {
     hintHand->runAction(pulseForever(kHintPulse));
 }
 
-void TvLoungeScene::addDirt(std::vector<Sprite*>& list, const char* listName, const char* format,
-                            std::span<const Vec2> positions) {
-    for (size_t i = 0; i < positions.size(); ++i)
-        list.push_back(addSprite(numbered(format, i + 1), positions[i], 0, listEntry(listName, i)));
-}
-
 // All three wait hidden at the origin; none answers a touch there.
 void TvLoungeScene::addNextButtonAndTools() {
     addNextButton(kNextButton);
@@ -84,12 +76,6 @@ void TvLoungeScene::addNextButtonAndTools() {
     addTool(kPaintTool);
     cleans(kBroomTool, cobwebs, kCobwebFade);
     cleans(kPaintTool, wallStains, kStainFade);
-}
-
-void TvLoungeScene::addItems() {
-    items.reserve(kItemCapacity);
-    for (size_t i = 0; i < kItems.size(); ++i)
-        items.push_back(addSprite(numbered("T.v room/%d.png", i + 1), kItems[i], 0, listEntry("items", i)));
 }
 
 // --- touch down -----------------------------------------------------------------------

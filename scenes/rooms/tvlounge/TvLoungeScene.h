@@ -48,10 +48,7 @@ private:
     // --- layout ---
     void addRows(std::span<const PlacedRow> rows);
     void addHintHand();
-    void addDirt(std::vector<engine::Sprite*>& list, const char* listName, const char* format,
-                 std::span<const engine::Vec2> positions);
     void addNextButtonAndTools();
-    void addItems();
 
     // --- touch down ---
     void pickItem(engine::Vec2 point);

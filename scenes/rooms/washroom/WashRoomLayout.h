@@ -120,11 +120,7 @@ inline constexpr Vec2 kSinkSparkle{552.77f, 346};
 
 // --- the dirt and the tools -------------------------------------------------------------
 
-struct ListRow {
-    const char* name;
-    const char* imageFormat;  // %d is the 1-based number
-    int capacity;
-};
+using rows::ListRow;
 inline constexpr ListRow kWallStainsList{"wallStains", "bath room/wall/wall-%d.png", 15};
 inline constexpr ListRow kCracksList{"cracks", "bath room/cracks/crack-%d.png", 15};
 inline constexpr ListRow kGermsList{"germs", "bath room/Germs/g%d.png", 15};

@@ -91,10 +91,6 @@ void washRoomScene::addThings() {
 }
 
 void washRoomScene::addDirt() {
-    wallStains.reserve(kWallStainsList.capacity);
-    cracks.reserve(kCracksList.capacity);
-    germs.reserve(kGermsList.capacity);
-    cobwebs.reserve(kCobwebsList.capacity);
     addList(kWallStainsList, kWallStains, wallStains);
     addList(kCracksList, kCracks, cracks);
     addList(kCobwebsList, kCobwebs, cobwebs);
@@ -105,12 +101,6 @@ void washRoomScene::addDirt() {
     cleans(kWiperTool, {&floorMud, 1}, kMudFade);
     cleans(kWiperTool, {&floorWater2, 1}, kPuddleFade);
     cleans(kShowerTool, cracks, kCrackFade);
-}
-
-void washRoomScene::addList(const ListRow& list, std::span<const Vec2> positions, SpriteList& sprites) {
-    for (size_t i = 0; i < positions.size(); ++i)
-        sprites.push_back(addSprite(numbered(list.imageFormat, i + 1), positions[i], 0,
-                                    listEntry(list.name, i)));
 }
 
 // --- touch down -----------------------------------------------------------------------

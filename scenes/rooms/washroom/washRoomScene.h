@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 class washRoomScene final : public RoomLayer {
@@ -40,7 +39,6 @@ private:
     void addFloor();
     void addThings();
     void addDirt();
-    void addList(const washroom::ListRow& list, std::span<const engine::Vec2> positions, SpriteList& sprites);
 
     // --- tidying and draining ---
     engine::Sprite* thing(washroom::Thing which) const { return things[static_cast<int>(which)]; }
