@@ -53,7 +53,7 @@ void Garden::addScenery() {
 }
 
 void Garden::addNails() {
-    for (const NailSpriteLayout& entry : kNailSprites) {
+    for (const NailSpriteRow& entry : kNailSprites) {
         const auto nail = static_cast<size_t>(entry.nail);
         Sprite* sprite = addSprite(numbered("Garden/n%d.png", entry.stage), entry.position, entry.z,
                                    nailName(nail, entry.stage), background);
@@ -65,7 +65,7 @@ void Garden::addNails() {
 
 void Garden::addPlanksAndSiter() {
     auto add = [this](Piece piece) {
-        const PieceLayout& layout = kPieces[piece];
+        const PieceRow& layout = kPieces[piece];
         pieces[piece] = addSprite(layout.image, layout.start, 0, layout.name, background);
     };
     add(kWood1Piece);
@@ -130,7 +130,7 @@ bool Garden::onTouchBegan(Touch* touch, Event*) {
 
 // A placed hati still answers: it clicks and shows its place, but is not carried again.
 void Garden::pickPiece(Piece piece, Vec2 point) {
-    const PieceLayout& layout = kPieces[piece];
+    const PieceRow& layout = kPieces[piece];
     if (!hitsOnScreen(pieces[piece], point) || !isPieceUnlocked[piece]) return;
     if (isPiecePlaced[piece] && !layout.answersOncePlaced) return;
     playClick();
@@ -196,7 +196,7 @@ void Garden::onTouchMoved(Touch* touch, Event*) {
 
 bool Garden::carryPiece(Piece piece, Vec2 point) {
     Sprite* sprite = pieces[piece];
-    const PieceLayout& layout = kPieces[piece];
+    const PieceRow& layout = kPieces[piece];
     if (!isPiecePicked[piece] || isPiecePlaced[piece]) return false;
     carryOnLayer(sprite, point);
     const Sprite* target = piece == kHatiPiece ? hatiTarget : siterTarget;

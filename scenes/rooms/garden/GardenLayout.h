@@ -46,7 +46,7 @@ inline constexpr int kHintZ = 3;
 
 // A plank or the hati: carried on the layer, placed when its box covers its target (the
 // siter's for the planks); each unlocks in turn.
-struct PieceLayout {
+struct PieceRow {
     const char* name;
     const char* image;
     Vec2 start;                    // garden point at the start
@@ -58,7 +58,7 @@ struct PieceLayout {
     std::optional<float> turn;     // degrees it turns to once placed, in kTurnSeconds
 };
 enum Piece : size_t { kWood1Piece, kWood2Piece, kHatiPiece, kPieceCount };
-inline constexpr std::array<PieceLayout, kPieceCount> kPieces = {{
+inline constexpr std::array<PieceRow, kPieceCount> kPieces = {{
     {"wood1", "Garden/wood1.png", {1184.51f, 66.29f}, kHintPlankTouched, false, {1304.14f, 375.77f}, {1340, 375},
      kHintWood2, {}},
     {"wood2", "Garden/wood2.png", {1652.35f, 208.35f}, kHintPlankTouched, false, {1304.47f, 392.03f}, {1304, 392},
@@ -99,14 +99,14 @@ inline constexpr float kToolButtonPulse = 1.8f;
 enum class NailLetter { A, B, C, D };
 inline constexpr size_t kNailCount = 4;
 inline constexpr int kNailStages = 3;
-struct NailSpriteLayout {
+struct NailSpriteRow {
     NailLetter nail;
     int stage;  // 1 head standing out, 2, 3 driven in
     Vec2 position;
     int z;
 };
 inline constexpr int kNailZ = 5;
-inline constexpr std::array<NailSpriteLayout, 12> kNailSprites = {{
+inline constexpr std::array<NailSpriteRow, 12> kNailSprites = {{
     {NailLetter::A, 1, {1209.87f, 401.74f}, kNailZ},
     {NailLetter::B, 1, {1405.03f, 402.87f}, kNailZ},
     {NailLetter::B, 2, {1404.42f, 402.85f}, kNailZ},
@@ -122,7 +122,7 @@ inline constexpr std::array<NailSpriteLayout, 12> kNailSprites = {{
 }};
 constexpr bool addsEveryNailStageOnce() {
     std::array<std::array<bool, kNailStages>, kNailCount> seen{};
-    for (const NailSpriteLayout& sprite : kNailSprites) {
+    for (const NailSpriteRow& sprite : kNailSprites) {
         const auto nail = static_cast<size_t>(sprite.nail);
         if (nail >= kNailCount || sprite.stage < 1 || sprite.stage > kNailStages) return false;
         if (seen[nail][sprite.stage - 1]) return false;
