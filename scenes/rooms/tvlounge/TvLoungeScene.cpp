@@ -15,20 +15,20 @@ const TvLoungeScene::PlacedRow TvLoungeScene::kRoomRows[] = {
     {&TvLoungeScene::sofa, {"sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0}},
     {&TvLoungeScene::table, {"table", "T.v room/table.png", {632.23f, 130}, 0}},
     {&TvLoungeScene::tableHand, {"tableHand", "T.v room/table-hand.png", {599.6f, 67}, 0}},
-    {&TvLoungeScene::window, {"window", "T.v room/window-2.png", {390.15f, 358}, 0}},
-    {&TvLoungeScene::lamp, {"lamp", "T.v room/lamp.png", {908.49f, 100}, 0}},
+    {nullptr, {"window", "T.v room/window-2.png", {390.15f, 358}, 0}},
+    {nullptr, {"lamp", "T.v room/lamp.png", {908.49f, 100}, 0}},
     {&TvLoungeScene::chair, {"chair", "T.v room/chair.png", {442.37f, 103}, 2}},
     {&TvLoungeScene::vase, {"vase", "T.v room/guldan.png", {270.63f, 144}, 0}},
     {&TvLoungeScene::remote, {"remote", "T.v room/remote.png", {588.68f, 15}, 0}},
     {&TvLoungeScene::tvScreen, {"tvScreen", "T.v room/tv-screen.png", {614.33f, 277}, 2}},
-    {&TvLoungeScene::tv, {"tv", "T.v room/tv.png", {613.92f, 277}, 0}},
-    {&TvLoungeScene::stairs, {"stairs", "T.v room/stair-2.png", {384.04f, 143}, 0}},
+    {nullptr, {"tv", "T.v room/tv.png", {613.92f, 277}, 0}},
+    {nullptr, {"stairs", "T.v room/stair-2.png", {384.04f, 143}, 0}},
     {&TvLoungeScene::basket, {"basket", "T.v room/basket.png", {789.71f, 60}, 0}},
     {&TvLoungeScene::cushion, {"cushion", "T.v room/kushion.png", {844, 43}, 0}},
 };
 const TvLoungeScene::PlacedRow TvLoungeScene::kRailAndBasketFrontRows[] = {
-    {&TvLoungeScene::stairArm, {"stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0}},
-    {&TvLoungeScene::basketFront, {"basketFront", "T.v room/basketf.png", {789.71f, 50}, 3}},
+    {nullptr, {"stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0}},
+    {nullptr, {"basketFront", "T.v room/basketf.png", {789.71f, 50}, 3}},
 };
 
 // Indexed by Furniture. The vase has no target sprite: it counts as in its place at the
@@ -44,7 +44,7 @@ const std::array<TvLoungeScene::FurnitureMembers, kFurnitureCount> TvLoungeScene
 
 bool TvLoungeScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
-    background = addSprite("T.v room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("T.v room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     addRows(kRoomRows);
     addHintHand();
     addRows(kRailAndBasketFrontRows);
@@ -60,7 +60,10 @@ bool TvLoungeScene::init() {
 }
 
 void TvLoungeScene::addRows(std::span<const PlacedRow> rows) {
-    for (const PlacedRow& row : rows) this->*row.member = addSprite(row.sprite);
+    for (const PlacedRow& row : rows) {
+        Sprite* sprite = addSprite(row.sprite);
+        if (row.member) this->*row.member = sprite;
+    }
 }
 
 void TvLoungeScene::addHintHand() {

@@ -27,7 +27,7 @@ protected:
     void onToolsDone() override;
 
 private:
-    // A sprite of the layout and the member that keeps it.
+    // A sprite of the layout and the member that keeps it (none: it is only placed).
     struct PlacedRow {
         engine::Sprite* TvLoungeScene::*member;
         rows::SpriteRow sprite;
@@ -71,21 +71,14 @@ private:
     void hintOver(const engine::Sprite* sprite, float y, bool aboveTheSprite, bool withShortPulse);
     void shortPulse();
 
-    engine::Sprite* background = nullptr;
     engine::Sprite* sofa = nullptr;
     engine::Sprite* table = nullptr;
     engine::Sprite* tableHand = nullptr;
     engine::Sprite* chair = nullptr;
-    engine::Sprite* lamp = nullptr;
     engine::Sprite* vase = nullptr;
-    engine::Sprite* tv = nullptr;
     engine::Sprite* tvScreen = nullptr;
     engine::Sprite* remote = nullptr;
-    engine::Sprite* stairs = nullptr;
-    engine::Sprite* stairArm = nullptr;
-    engine::Sprite* window = nullptr;
     engine::Sprite* basket = nullptr;
-    engine::Sprite* basketFront = nullptr;
     engine::Sprite* cushion = nullptr;
     engine::Sprite* hintHand = nullptr;
     std::vector<engine::Sprite*> items;       // loose thing n at index n - 1

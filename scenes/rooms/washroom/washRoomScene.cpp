@@ -32,10 +32,8 @@ bool washRoomScene::init() {
 }
 
 void washRoomScene::addRoom() {
-    background = addSprite("bath room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
-    toilet = addSprite(kToilet);
-    sink = addSprite(kSink);
-    tub = addSprite(kTub);
+    addSprite("bath room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    for (const SpriteRow& row : {kToilet, kSink, kTub}) addSprite(row);
 }
 
 void washRoomScene::addBathAndSink() {
@@ -51,7 +49,7 @@ void washRoomScene::addBathAndSink() {
     bathWater = addSprite(kBathWater);
     bathWaterLayer = addSprite(kBathWaterLayer);
     bathLayer = addSprite(kBathLayer);
-    // The taps are drawn twice at one place; the member keeps the second (addFloor).
+    // The taps are drawn twice at one place; only the second (addFloor) carries the name.
     addSprite(kTubTaps.image, kTubTaps.position, kTubTaps.z, "");
 }
 
@@ -70,8 +68,8 @@ void washRoomScene::addToolBar() {
 }
 
 void washRoomScene::addFloor() {
-    tubTaps = addSprite(kTubTaps);
-    mirror = addSprite(kMirror);
+    addSprite(kTubTaps);
+    addSprite(kMirror);
     floorWater = addSprite(kFloorWater);
     floorWater2 = addSprite(kFloorWater2);
     floorMud = addSprite(kFloorMud);

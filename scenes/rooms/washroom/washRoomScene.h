@@ -58,10 +58,7 @@ private:
     // --- the dirt the tool bar does not clean ---
     void washGerms();
 
-    engine::Sprite* background = nullptr;
-    engine::Sprite* toilet = nullptr;
-    engine::Sprite* sink = nullptr;
-    engine::Sprite* tub = nullptr;
+    // The sprites the room's rules move; the fixtures and the decoration are only placed.
     engine::Sprite* sinkButton = nullptr;
     engine::Sprite* sinkWater = nullptr;
     engine::Sprite* sinkLayer = nullptr;
@@ -72,8 +69,6 @@ private:
     engine::Sprite* bathWater = nullptr;
     engine::Sprite* bathWaterLayer = nullptr;
     engine::Sprite* bathLayer = nullptr;
-    engine::Sprite* tubTaps = nullptr;
-    engine::Sprite* mirror = nullptr;
     engine::Sprite* floorWater = nullptr;
     engine::Sprite* floorWater2 = nullptr;
     engine::Sprite* floorMud = nullptr;
