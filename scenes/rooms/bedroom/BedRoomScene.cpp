@@ -24,7 +24,7 @@ bool BedRoomScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
     hideAddBanner();
 
-    background = addSprite("Bed room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("Bed room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     hintHand = addSprite("Bed room/hand.png", {}, 4, "hintHand");
     hintHand->setVisible(false);
 

@@ -40,7 +40,6 @@ private:
     void arrive(int index, const bedroom::DestinationRow& destination);
     void wipe(const engine::Sprite* tool, Spots& spots, bool countsTowardsTheEnd);
 
-    engine::Sprite* background = nullptr;
     engine::Sprite* hintHand = nullptr;
     std::array<engine::Sprite*, bedroom::kPieceCount> items{};
     std::array<engine::Sprite*, 3> toolButtons{};

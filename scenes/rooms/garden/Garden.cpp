@@ -42,7 +42,7 @@ bool Garden::init() {
 void Garden::addScenery() {
     background = addSprite("Garden/bg.png", {kLeftPartShownX, visibleSize.height / 2}, 0, "background");
     basket = addSprite("Garden/basket.png", kBasket, 0, "basket");
-    slide = addSprite("Garden/slide.png", kSlide, 0, "slide", background);
+    addSprite("Garden/slide.png", kSlide, 0, "slide", background);
     // The hammer and the hand wait out of sight until their first use.
     const Vec2 waiting{visibleSize.height / 2, visibleSize.height / 2};
     hammer = addSprite("Garden/hammer.png", waiting, 0, "hammer", background);
@@ -70,7 +70,7 @@ void Garden::addPlanksAndSiter() {
     };
     add(kWood1Piece);
     add(kWood2Piece);
-    siter = addSprite("Garden/siter.png", kSiter, 0, "siter", background);
+    addSprite("Garden/siter.png", kSiter, 0, "siter", background);
     add(kHatiPiece);
 }
 

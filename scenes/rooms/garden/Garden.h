@@ -72,9 +72,7 @@ private:
     void completion();
 
     engine::Sprite* background = nullptr;
-    engine::Sprite* slide = nullptr;
     engine::Sprite* basket = nullptr;
-    engine::Sprite* siter = nullptr;
     engine::Sprite* scrollRightButton = nullptr;
     engine::Sprite* scrollLeftButton = nullptr;
     engine::Sprite* basketTarget = nullptr;

@@ -21,7 +21,7 @@ constexpr const char* kShowerSound = "sound/shower.wav";
 
 bool kitchenScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
-    background = addSprite("Kitchen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("Kitchen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     addCharacter();
     addWorkTop();
     addDishes();
@@ -41,14 +41,14 @@ bool kitchenScene::init() {
 
 void kitchenScene::addCharacter() {
     character = addSprite("Kitchen/crectoer/crectoer-3.png", kCharacterOffStage, 0, "character");
-    eyeBall = addSprite("Kitchen/crectoer/eye-ball.png", kEyeBall, 0, "eyeBall", character);
-    eyeBall1 = addSprite("Kitchen/crectoer/eye-ball-1.png", kEyeBall1, 0, "eyeBall1", character);
-    eyeBall2 = addSprite("Kitchen/crectoer/eye-ball-2.png", kEyeBall2, 0, "eyeBall2", character);
+    addSprite("Kitchen/crectoer/eye-ball.png", kEyeBall, 0, "eyeBall", character);
+    addSprite("Kitchen/crectoer/eye-ball-1.png", kEyeBall1, 0, "eyeBall1", character);
+    addSprite("Kitchen/crectoer/eye-ball-2.png", kEyeBall2, 0, "eyeBall2", character);
     characterHand = addSprite("Kitchen/crectoer/hand.png", kCharacterHand, 0, "characterHand", character);
 }
 
 void kitchenScene::addWorkTop() {
-    table = addSprite("Kitchen/table.png", kTable, 0, "table");
+    addSprite("Kitchen/table.png", kTable, 0, "table");
     shampoo = addSprite("Kitchen/shampo.png", kShampooHome, 0, "shampoo");
     sponge = addSprite("Kitchen/sponch.png", kSpongeHome, kSpongeZ, "sponge");
     tapHandle = addSprite("Kitchen/handel.png", kTapHandle, 0, "tapHandle");

@@ -51,13 +51,8 @@ private:
     void hintAt(engine::Vec2 point);
     std::unique_ptr<engine::FiniteTimeAction> hint(engine::Vec2 point);
 
-    engine::Sprite* background = nullptr;
     engine::Sprite* character = nullptr;
-    engine::Sprite* eyeBall = nullptr;
-    engine::Sprite* eyeBall1 = nullptr;
-    engine::Sprite* eyeBall2 = nullptr;
     engine::Sprite* characterHand = nullptr;
-    engine::Sprite* table = nullptr;
     engine::Sprite* shampoo = nullptr;
     engine::Sprite* sponge = nullptr;
     engine::Sprite* tapHandle = nullptr;

@@ -6,7 +6,7 @@ using namespace hanging;
 
 bool HangingScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
-    background = addSprite("hanging sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("hanging sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     addClothes();
     addHangPoints();
     addBasketAndButton();
@@ -27,8 +27,8 @@ void HangingScene::addHangPoints() {
 }
 
 void HangingScene::addBasketAndButton() {
-    basket = addSprite("hanging sceen/basket.png", kBasket, 0, "basket");
-    basketFront = addSprite("hanging sceen/front.png", kBasketFront, kBasketFrontZ, "basketFront");
+    addSprite("hanging sceen/basket.png", kBasket, 0, "basket");
+    addSprite("hanging sceen/front.png", kBasketFront, kBasketFrontZ, "basketFront");
     addNextButton(kNextButton);
 }
 

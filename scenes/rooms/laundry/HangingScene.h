@@ -29,9 +29,6 @@ private:
     bool isNextToHang(size_t cloth) const;
     void hang(size_t cloth);
 
-    engine::Sprite* background = nullptr;
-    engine::Sprite* basket = nullptr;
-    engine::Sprite* basketFront = nullptr;
     std::array<engine::Sprite*, hanging::kClothCount> clothes{};
     std::array<engine::Sprite*, hanging::kClothCount> hangPoints{};
 

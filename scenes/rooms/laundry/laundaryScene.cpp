@@ -34,7 +34,7 @@ bool laundaryScene::init() {
 }
 
 void laundaryScene::addMachine() {
-    background = addSprite("Lanudry sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("Lanudry sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     drumClothes.reserve(kDrumClothCount);
     for (int i = 0; i < kDrumClothCount; ++i)
         drumClothes.push_back(addSprite(numbered("Lanudry sceen/%d.png", kFirstDrumPicture + i),

@@ -35,7 +35,6 @@ private:
     void runWater();
     void pourDetergent();
 
-    engine::Sprite* background = nullptr;
     std::vector<engine::Sprite*> drumClothes;  // in creation order
     engine::Sprite* machineFrontCap = nullptr;
     engine::Sprite* machineWater = nullptr;
