@@ -2,7 +2,7 @@
 // target and where it lands.
 #pragma once
 
-#include "scenes/common/Tool.h"
+#include "scenes/common/Rows.h"
 
 #include <optional>
 

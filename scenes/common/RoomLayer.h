@@ -1,8 +1,7 @@
-// What the rooms share beyond the scene skeleton: the next button, the landing of a carried
-// thing, the rub of a tool over dirt, and the tool bar whose tools clean dirt one after the
-// other. A room states its rows
-// and answers the few moments that are its own (a tool taken or put down, the last tool done,
-// a rub).
+// What the rooms share beyond the scene skeleton: the next button, the numbered lists, the
+// target test and landing of a carried thing, the rub of a tool over dirt, and the tool bar
+// whose tools clean dirt one after the other. A room states its rows and answers the few
+// moments that are its own (a tool taken or put down, a rub, the last tool done).
 #pragma once
 
 #include "scenes/common/Carried.h"
@@ -81,14 +80,12 @@ protected:
     // The last tool has cleaned its count.
     virtual void onToolsDone() {}
 
-    std::vector<Tool> tools;
+    engine::Sprite* nextButton = nullptr;
+    std::vector<Tool> tools;  // in the order they unlock
 
 private:
     void cleanWith(size_t index, engine::Vec2 point);
     void unlockAfter(size_t index);
 
     const rows::NextButtonRow* nextButtonRow = nullptr;
-
-protected:
-    engine::Sprite* nextButton = nullptr;
 };

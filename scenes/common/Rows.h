@@ -16,6 +16,12 @@ struct SpriteRow {
     int z;
 };
 
+// A turn to an angle (degrees, clockwise) over a time.
+struct Turn {
+    float degrees;
+    float seconds;
+};
+
 // A list of numbered pictures a room keeps: entry i is `imageFormat` with i + 1 for its
 // "%d", named "name[i]", in a list made with room for `capacity`.
 struct ListRow {

@@ -19,7 +19,7 @@ enum ToolQuirk : unsigned {
     kFirstDirtOnly = 1u << 2,        // a move rubs only the first of its dirt under it, gone or not
     kUnlocksOncePerMove = 1u << 3,   // the count is tested once a move, not after each dirt rubbed
     kUnlocksFromTheTool = 1u << 4,   // the call-back that unlocks runs on the tool, not on the next button
-    kCountStartsOver = 1u << 5,      // reaching the count sets it back to zero
+    kCountStartsOver = 1u << 5,      // passing the count sets it back to zero
     kLogsCount = 1u << 6,            // "count %d" for every dirt sprite cleaned
     kSettlesWhenPressed = 1u << 7,   // its button settles when pressed, not when the tool is taken
     kAnswersWhileWaiting = 1u << 8,  // it is taken where it waits hidden, before its button brings it out
@@ -32,15 +32,10 @@ struct ButtonHint {
     bool forever = true;
 };
 
-struct Turn {
-    float degrees;
-    float seconds;
-};
-
 struct ToolRow {
     SpriteRow button;
     SpriteRow tool;                 // waits hidden at its position until its button brings it out,
-                                    // and answers a touch only from then on
+                                    // and answers a touch only from then on (unless kAnswersWhileWaiting)
     std::optional<Turn> heldTurn;   // turned to once at the start, and held so
     engine::Vec2 broughtOut;
     ButtonHint hint;
