@@ -12,8 +12,8 @@ enum class ExitFeedback {
     Sparkle,  // the sparkle at (800, 310) with its sound
 };
 
+// The next button answers only while it is shown.
 struct RoomExit {
-    bool buttonMustBeVisible;      // else the hidden button's place already leads away
     ExitFeedback feedback;
     std::string_view destination;  // the scene class it goes to
 };

@@ -6,8 +6,6 @@
 #include "engine/runtime/Transition.h"
 #include "scenes/SceneRegistry.h"
 
-#include <algorithm>
-#include <cstdint>
 
 using namespace engine;
 
@@ -72,22 +70,6 @@ void SceneLayer::sparkleWithChimeAt(Vec2 point) {
     playSparkle();
 }
 
-void SceneLayer::showWithChime(Sprite* button, Vec2 place) {
-    sparkleWithChime();
-    button->setPosition(place);
-    button->setVisible(true);
-}
-
-bool SceneLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
-    starParticle->setPosition(dirt->getPosition());
-    if (dirt->getOpacity() > rule.fadesAbove)
-        dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->getOpacity() - rule.step)));
-    if (dirt->getOpacity() > rule.cleanedAtMost || !dirt->isVisible()) return false;
-    sparkleWithChime();
-    dirt->setVisible(false);
-    return true;
-}
-
 void SceneLayer::playEffect(const char* path) { AudioEngine::instance().playEffect(path, EffectParams{}); }
 
 void SceneLayer::openURL(const char* url) { hostBridge().openURL(url); }
@@ -96,9 +78,8 @@ void SceneLayer::hideAddBanner() { hostBridge().hideAddBanner(); }
 void SceneLayer::showAdmobInterstitial() { hostBridge().showAdmobInterstitial(); }
 
 bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
-    if (!room || !button || !hits(button, point)) return false;
+    if (!room || !button || !button->isVisible() || !hits(button, point)) return false;
     const RoomExit& exit = room->exit;
-    if (exit.buttonMustBeVisible && !button->isVisible()) return false;
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);
     if (!next) return false;
     if (exit.feedback == ExitFeedback::Sparkle)

@@ -9,9 +9,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "scenes/common/FadeRule.h"
 #include "scenes/common/Names.h"
 #include "scenes/common/RoomEntry.h"
+#include "scenes/common/Rows.h"
 
 #include <memory>
 #include <new>
@@ -91,12 +91,6 @@ protected:
     void sparkleWithChime();
     // The reward at a point: the sparkle moved there and restarted, and its sound.
     void sparkleWithChimeAt(engine::Vec2 point);
-    // The end of a room: the reward where the sparkle stands, and the button shown at its place.
-    void showWithChime(engine::Sprite* button, engine::Vec2 place);
-    // One rub of a tool over a dirt sprite: the sparkle moves to the dirt (without
-    // restarting), the dirt fades by the rule, and once it is gone and still shown it is
-    // hidden with the reward. True when this rub cleaned it away.
-    bool rubDirt(engine::Sprite* dirt, const FadeRule& rule);
 
     // Every effect: looping off, pitch 1.0, pan 0.0, gain 1.0.
     static void playEffect(const char* path);
@@ -108,8 +102,8 @@ protected:
     static void hideAddBanner();
     static void showAdmobInterstitial();
 
-    // The rooms' next button: when the point hits `button` (and, in the rooms whose exit
-    // asks for it, the button is shown), gives the room's feedback and replaces the scene
+    // The rooms' next button: when the point hits `button` and the button is shown (a
+    // hidden button's place leads nowhere), gives the room's feedback and replaces the scene
     // with the room's destination through a 0.5 s horizontal progress transition. Returns
     // whether it left; the caller's handler goes on either way. Never leaves a scene that
     // is not a room.
@@ -122,6 +116,12 @@ protected:
     // A hidden drop point without a picture: only its position and box are used.
     engine::Sprite* addTarget(engine::Size size, engine::Vec2 position, int z, const std::string& name,
                               engine::Node* parent = nullptr);
+    engine::Sprite* addSprite(const rows::SpriteRow& row, engine::Node* parent = nullptr) {
+        return addSprite(row.image, row.position, row.z, row.name, parent);
+    }
+    engine::Sprite* addTarget(const rows::TargetRow& row, int z, engine::Node* parent = nullptr) {
+        return addTarget(row.size, row.position, z, row.name, parent);
+    }
 
     // Whether a point in the node's parent's space lies in the node's box.
     static bool hits(const engine::Node* node, engine::Vec2 point);

@@ -16,20 +16,40 @@ std::unique_ptr<engine::Scene> build(const RoomEntry& entry) {
     return SceneLayer::createSceneWith<Room>(entry.className, &entry);
 }
 
-constexpr RoomExit kBackToSelection{false, ExitFeedback::Click, "SelectionScene"};
-constexpr RoomExit kBackToSelectionOnceShown{true, ExitFeedback::Click, "SelectionScene"};
+constexpr std::string_view kSelection = "SelectionScene";
+constexpr RoomExit kBackToSelection{ExitFeedback::Click, kSelection};
 
 constexpr RoomEntry kRooms[] = {
-    {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelectionOnceShown},
+    {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelection},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
     {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
-    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelectionOnceShown},
+    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelection},
     {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png",
-     {true, ExitFeedback::Sparkle, "HangingScene"}},
+     {ExitFeedback::Sparkle, "HangingScene"}},
     {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",
-     {false, ExitFeedback::Sparkle, "SelectionScene"}},
+     {ExitFeedback::Sparkle, kSelection}},
     {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection},
 };
+
+// The selection pages through the rooms as 1 to 7, in the table's order.
+constexpr bool pagesRunOneToSevenInOrder() {
+    int page = 0;
+    for (const RoomEntry& room : kRooms)
+        if (room.page != ++page) return false;
+    return page == 7;
+}
+static_assert(pagesRunOneToSevenInOrder(), "the room table's pages must run 1 to 7 in order");
+
+// A next button leads to the room selection or to another room of the table.
+constexpr bool everyDestinationIsAScene() {
+    for (const RoomEntry& room : kRooms) {
+        bool known = room.exit.destination == kSelection;
+        for (const RoomEntry& other : kRooms) known = known || room.exit.destination == other.className;
+        if (!known) return false;
+    }
+    return true;
+}
+static_assert(everyDestinationIsAScene(), "every room's next button must lead to a scene");
 
 }  // namespace
 

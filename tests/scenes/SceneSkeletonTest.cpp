@@ -56,9 +56,9 @@ TEST_F(SceneSkeleton, TheRoomTableListsEveryRoomOnceInPageOrder) {
     EXPECT_EQ(findRoom("MainScene"), nullptr);
 }
 
-// Every room of the table is built, draws all its assets and leaves by its next button
-// (shown first, for the rooms whose button must be visible) to its destination.
-TEST_F(SceneSkeleton, EveryRoomBuildsLoadsItsAssetsAndLeavesByItsNextButton) {
+// Every room of the table is built, draws all its assets, stays put when the place of its
+// still hidden next button is touched, and leaves by the button once shown to its destination.
+TEST_F(SceneSkeleton, EveryRoomBuildsLoadsItsAssetsAndLeavesOnlyByItsShownNextButton) {
     for (const RoomEntry& room : roomTable()) {
         SCOPED_TRACE(std::string(room.className));
         errors_.clear();
@@ -68,12 +68,17 @@ TEST_F(SceneSkeleton, EveryRoomBuildsLoadsItsAssetsAndLeavesByItsNextButton) {
         EXPECT_TRUE(errors_.empty()) << (errors_.empty() ? "" : errors_[0]);
         auto* button = dynamic_cast<Sprite*>(node("nextButton"));
         ASSERT_NE(button, nullptr);
-        button->setVisible(true);
         const Rect box = button->getBoundingBox();
         const Vec2 centre = button->getParent()->convertToWorldSpace({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2});
         tap(centre);
         frames(31);
-        EXPECT_EQ(countTrace("transition progress-horizontal 0.5 " + std::string(room.exit.destination)), 1u);
+        const std::string leaving = "transition progress-horizontal 0.5 " + std::string(room.exit.destination);
+        EXPECT_EQ(countTrace(leaving), 0u);
+        EXPECT_EQ(runningSceneName(), room.className);
+        button->setVisible(true);
+        tap(centre);
+        frames(31);
+        EXPECT_EQ(countTrace(leaving), 1u);
         EXPECT_EQ(runningSceneName(), room.exit.destination);
         director().reset();
         director().setOpenGLView(std::make_unique<View>("test", Size(960, 640)));

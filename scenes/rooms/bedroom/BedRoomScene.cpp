@@ -12,7 +12,7 @@ using namespace bedroom;
 namespace {
 
 constexpr float kPiecePulse = 1.6f;
-constexpr float kButtonPulse = 1.4f;  // the next button and the hint hand
+constexpr float kHintPulse = 1.4f;
 
 // "Bed room/n.png": piece n, and the dirt spots made from the same pictures.
 std::string piecePicture(int number) { return numbered("Bed room/%d.png", number); }
@@ -24,16 +24,14 @@ bool BedRoomScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
     hideAddBanner();
 
-    background = addSprite("Bed room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("Bed room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     hintHand = addSprite("Bed room/hand.png", {}, 4, "hintHand");
     hintHand->setVisible(false);
 
     addSpots(kTool2Spots, tool2Spots, "tool2Spots");
     addSpots(kTool1Spots, tool1Spots, "tool1Spots");
 
-    nextButton = addSprite("Garden/next-button1.png", kNextButtonPlace, 10, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(pulseForever(kButtonPulse));
+    addNextButton(kNextButton);
 
     addPieces();
     addToolButtons();
@@ -65,21 +63,21 @@ void BedRoomScene::addToolButtons() {
         Sprite* button = addSprite(toolButtonPicture(k + 1), row.position, 0,
                                    listEntry("toolButtons", k));
         button->setTag(row.tag);
-        button->setVisible(!row.hidden);
+        button->setVisible(row.shown);
         toolButtons[k] = button;
     }
 }
 
 void BedRoomScene::addTargets() {
     for (int t = 0; t < kTargetCount; ++t)
-        targets[t] = addTarget(kTargets[t].size, kTargets[t].position, 4, kTargets[t].name);
+        targets[t] = addTarget(kTargets[t], 4);
 }
 
 // --- touch down ---------------------------------------------------------------------------
 
 bool BedRoomScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     pressToolButtons(point);
     pickPiece(point);
     showHint(point);
@@ -147,7 +145,7 @@ void BedRoomScene::showHint(Vec2 point) {
         items[i]->stopAllActions();
         hintHand->setPosition(*kDestinations[row.destination].hint);
         hintHand->setVisible(true);
-        hintHand->runAction(pulseForever(kButtonPulse));
+        hintHand->runAction(pulseForever(kHintPulse));
         return;
     }
 }
@@ -168,7 +166,7 @@ void BedRoomScene::carry(int index, Vec2 point) {
     switch (row.role) {
         case PieceRole::Destination: {
             const DestinationRow& destination = kDestinations[row.destination];
-            if (hits(sprite, targets[static_cast<int>(destination.target)]->getPosition()))
+            if (reaches(sprite, targets[static_cast<int>(destination.target)], rows::Reach::OverTargetPoint))
                 arrive(index, destination);
             break;
         }
@@ -179,15 +177,8 @@ void BedRoomScene::carry(int index, Vec2 point) {
 }
 
 void BedRoomScene::arrive(int index, const DestinationRow& destination) {
-    Sprite* sprite = items[index];
-    if (destination.turnTo) {
-        // A piece that turns into place lets go of the finger at once.
-        sprite->runAction(RotateTo::create(kTurnSeconds, *destination.turnTo));
-        isPicked[index] = false;
-    }
-    sparkleWithChimeAt(destination.sparkle);
-    sprite->setLocalZOrder(destination.restingZ);
-    sprite->setPosition(destination.rest);
+    land(items[index], destination.lands);
+    if (destination.lands.turn) isPicked[index] = false;
     isPlaced[index] = true;
 }
 
@@ -195,7 +186,7 @@ void BedRoomScene::wipe(const Sprite* tool, Spots& spots, bool countsTowardsTheE
     for (Sprite* spot : spots) {
         if (!hits(tool, spot->getPosition())) continue;
         if (rubDirt(spot, kSpotFade) && countsTowardsTheEnd) ++cleanedCount;
-        if (countsTowardsTheEnd && cleanedCount >= kSpotsToFinish) nextButton->setVisible(true);
+        if (countsTowardsTheEnd && cleanedCount >= kSpotsToFinish) showNextButton();
     }
 }
 

@@ -1,21 +1,17 @@
 // The bedroom: loose pieces to drag to their places (most into the toy box or the laundry
 // basket), a pointing hand over the destination of the piece touched, and a tool bar whose
 // cloth and sponge rub dirt spots away. Two spots gone under the sponge show the next
-// button, whose place leads back to the room selection even while it is hidden.
+// button, which leads back to the room selection.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
-#include "scenes/rooms/bedroom/BedRoomTables.h"
+#include "scenes/common/RoomLayer.h"
+#include "scenes/rooms/bedroom/BedRoomLayout.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-class BedRoomScene final : public SceneLayer {
+class BedRoomScene final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("BedRoomScene"); }
-
     bool init() override;
 
 protected:
@@ -44,9 +40,7 @@ private:
     void arrive(int index, const bedroom::DestinationRow& destination);
     void wipe(const engine::Sprite* tool, Spots& spots, bool countsTowardsTheEnd);
 
-    engine::Sprite* background = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     std::array<engine::Sprite*, bedroom::kPieceCount> items{};
     std::array<engine::Sprite*, 3> toolButtons{};
     Spots tool1Spots{};

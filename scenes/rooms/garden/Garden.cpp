@@ -22,20 +22,6 @@ std::string nailName(size_t nail, int stage) {
 
 }  // namespace
 
-const std::array<Garden::NailMembers, 4> Garden::kNailMembers = {{
-    {{&Garden::nailA1, &Garden::nailA2, &Garden::nailA3}, &Garden::isNailADone},
-    {{&Garden::nailB1, &Garden::nailB2, &Garden::nailB3}, &Garden::isNailBDone},
-    {{&Garden::nailC1, &Garden::nailC2, &Garden::nailC3}, &Garden::isNailCDone},
-    {{&Garden::nailD1, &Garden::nailD2, &Garden::nailD3}, &Garden::isNailDDone},
-}};
-
-const Garden::CarriedPiece Garden::kWood1Piece{&Garden::wood1, &Garden::siterTarget, &Garden::isWood1Picked,
-                                               &Garden::isWood1Placed, kWood1};
-const Garden::CarriedPiece Garden::kWood2Piece{&Garden::wood2, &Garden::siterTarget, &Garden::isWood2Picked,
-                                               &Garden::isWood2Placed, kWood2};
-const Garden::CarriedPiece Garden::kHatiPiece{&Garden::hati, &Garden::hatiTarget, &Garden::isHatiPicked,
-                                              &Garden::isHatiPlaced, kHati};
-
 // --- layout ---------------------------------------------------------------------------
 
 bool Garden::init() {
@@ -45,7 +31,7 @@ bool Garden::init() {
     addNails();
     addPlanksAndSiter();
     addButtons();
-    addLitter();
+    addList(kLitterList, kLitter, items, background);
     addToolBar();
     addTargets();
     createStarParticals();
@@ -56,7 +42,7 @@ bool Garden::init() {
 void Garden::addScenery() {
     background = addSprite("Garden/bg.png", {kLeftPartShownX, visibleSize.height / 2}, 0, "background");
     basket = addSprite("Garden/basket.png", kBasket, 0, "basket");
-    slide = addSprite("Garden/slide.png", kSlide, 0, "slide", background);
+    addSprite("Garden/slide.png", kSlide, 0, "slide", background);
     // The hammer and the hand wait out of sight until their first use.
     const Vec2 waiting{visibleSize.height / 2, visibleSize.height / 2};
     hammer = addSprite("Garden/hammer.png", waiting, 0, "hammer", background);
@@ -67,44 +53,39 @@ void Garden::addScenery() {
 }
 
 void Garden::addNails() {
-    for (const NailSpriteLayout& entry : kNailSprites) {
+    for (const NailSpriteRow& entry : kNailSprites) {
         const auto nail = static_cast<size_t>(entry.nail);
         Sprite* sprite = addSprite(numbered("Garden/n%d.png", entry.stage), entry.position, entry.z,
                                    nailName(nail, entry.stage), background);
         sprite->setVisible(false);
         if (entry.stage == 1) sprite->setTag(kReadyTag);
-        this->*kNailMembers[nail].stages[entry.stage - 1] = sprite;
+        nails[nail][entry.stage - 1] = sprite;
     }
 }
 
 void Garden::addPlanksAndSiter() {
-    wood1 = addSprite("Garden/wood1.png", kWood1.start, 0, "wood1", background);
-    wood2 = addSprite("Garden/wood2.png", kWood2.start, 0, "wood2", background);
-    siter = addSprite("Garden/siter.png", kSiter, 0, "siter", background);
-    hati = addSprite("Garden/hati.png", kHati.start, 0, "hati", background);
+    auto add = [this](Piece piece) {
+        const PieceRow& layout = kPieces[piece];
+        pieces[piece] = addSprite(layout.image, layout.start, 0, layout.name, background);
+    };
+    add(kWood1Piece);
+    add(kWood2Piece);
+    addSprite("Garden/siter.png", kSiter, 0, "siter", background);
+    add(kHatiPiece);
 }
 
 void Garden::addButtons() {
     scrollRightButton = addSprite("Garden/next-button.png", kScrollRightButton, 0, "scrollRightButton");
     scrollRightButton->runAction(pulseForever(1.2f, 1.0f));
     // Waits hidden on top of the scroll button until the end of the room moves it.
-    nextButton = addSprite("Garden/next-button1.png", kScrollRightButton, 0, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
+    addNextButton(kNextButton);
     scrollLeftButton = addSprite("Garden/back-button.png", kScrollLeftButton, 0, "scrollLeftButton");
     scrollLeftButton->runAction(pulseForever(1.2f, 1.0f));
 }
 
-void Garden::addLitter() {
-    items.reserve(kLitterCapacity);
-    for (size_t i = 0; i < kLitter.size(); ++i)
-        items.push_back(addSprite(numbered("Garden/%d.png", i + 1), kLitter[i], 0,
-                                  listEntry("items", i), background));
-}
-
 void Garden::addToolBar() {
     for (size_t k = 0; k < kToolButtons.size(); ++k) {
-        const ToolButtonLayout& layout = kToolButtons[k];
+        const ToolButtonRow& layout = kToolButtons[k];
         Sprite* button = addSprite(numbered("Garden/Buttons/ui-%d.png", k + 1), layout.position, 0,
                                    listEntry("toolButtons", k));
         button->setTag(layout.tag);
@@ -116,7 +97,7 @@ void Garden::addToolBar() {
 void Garden::addTargets() {
     basketTarget = addTarget(kBasketTargetSize, kLitterDropPoint, 4, "basketTarget", basket);
     siterTarget = addTarget(kSiterTargetSize, kSiter, 4, "siterTarget", background);
-    hatiTarget = addTarget(kHatiTargetSize, kHati.restingPose, 4, "hatiTarget", background);
+    hatiTarget = addTarget(kHatiTargetSize, kPieces[kHatiPiece].restingPose, 4, "hatiTarget", background);
 }
 
 void Garden::createCompleteParticals() {
@@ -136,11 +117,11 @@ void Garden::update(float) {
 
 bool Garden::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    pickHati(point);
+    pickPiece(kHatiPiece, point);
     pressScrollButtons(point);
     returnToSelection(nextButton, point);
-    pickPlank(wood1, isWood1Placed, isWood1Unlocked, isWood1Picked, point);
-    pickPlank(wood2, isWood2Placed, isWood2Unlocked, isWood2Picked, point);
+    pickPiece(kWood1Piece, point);
+    pickPiece(kWood2Piece, point);
     pickLitter(point);
     pickHammer(point);
     pressToolButtons(point);
@@ -148,11 +129,13 @@ bool Garden::onTouchBegan(Touch* touch, Event*) {
 }
 
 // A placed hati still answers: it clicks and shows its place, but is not carried again.
-void Garden::pickHati(Vec2 point) {
-    if (!hitsOnScreen(hati, point) || !isHatiUnlocked) return;
+void Garden::pickPiece(Piece piece, Vec2 point) {
+    const PieceRow& layout = kPieces[piece];
+    if (!hitsOnScreen(pieces[piece], point) || !isPieceUnlocked[piece]) return;
+    if (isPiecePlaced[piece] && !layout.answersOncePlaced) return;
     playClick();
-    hintAt(kHintHatiTouched);
-    isHatiPicked = true;
+    hintAt(layout.touchedHint);
+    isPiecePicked[piece] = true;
 }
 
 void Garden::pressScrollButtons(Vec2 point) {
@@ -164,13 +147,6 @@ void Garden::pressScrollButtons(Vec2 point) {
         playClick();
         isScrollingLeft = true;
     }
-}
-
-void Garden::pickPlank(const Sprite* plank, bool placed, bool unlocked, bool& picked, Vec2 point) {
-    if (!hitsOnScreen(plank, point) || placed || !unlocked) return;
-    playClick();
-    hintAt(kHintPlankTouched);
-    picked = true;
 }
 
 // Pieces already in the basket are hidden but still answer.
@@ -203,7 +179,7 @@ void Garden::bringOutHammer() {
     toolButtons[0]->stopAllActions();
     hammer->setPosition(kHammerBroughtOut);
     hammer->setVisible(true);
-    for (const NailMembers& nail : kNailMembers) (this->*nail.stages[0])->setVisible(true);
+    for (const auto& stages : nails) stages[0]->setVisible(true);
     isHammerOut = true;
 }
 
@@ -211,29 +187,28 @@ void Garden::bringOutHammer() {
 
 void Garden::onTouchMoved(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    if (carryPiece(kWood1Piece, point) && placedCount == kCountWithWood1) isWood2Unlocked = true;
-    if (carryPiece(kWood2Piece, point) && placedCount == kCountWithWood2) isHatiUnlocked = true;
+    if (carryPiece(kWood1Piece, point) && placedCount == kCountWithWood1) isPieceUnlocked[kWood2Piece] = true;
+    if (carryPiece(kWood2Piece, point) && placedCount == kCountWithWood2) isPieceUnlocked[kHatiPiece] = true;
     carryHammer(point);
     if (carryPiece(kHatiPiece, point) && placedCount == kCountWithHati) unlockHammer();
     carryLitter(point);
 }
 
-bool Garden::carryPiece(const CarriedPiece& piece, Vec2 point) {
-    Sprite* sprite = this->*piece.sprite;
-    bool& picked = this->*piece.picked;
-    bool& placed = this->*piece.placed;
-    if (!picked || placed) return false;
+bool Garden::carryPiece(Piece piece, Vec2 point) {
+    Sprite* sprite = pieces[piece];
+    const PieceRow& layout = kPieces[piece];
+    if (!isPiecePicked[piece] || isPiecePlaced[piece]) return false;
     carryOnLayer(sprite, point);
-    const Sprite* target = this->*piece.target;
+    const Sprite* target = piece == kHatiPiece ? hatiTarget : siterTarget;
     if (!hitsOnScreen(sprite, screenPointOver(target->getPosition()))) return false;
 
     hintHand->setVisible(false);
-    placed = true;
-    picked = false;
-    settleInGarden(sprite, piece.layout.restingPose);
-    if (piece.layout.turn) sprite->runAction(RotateTo::create(kTurnSeconds, *piece.layout.turn));
-    if (piece.layout.nextHint) hintAt(*piece.layout.nextHint);
-    sparkleOverGarden(piece.layout.sparkle);
+    isPiecePlaced[piece] = true;
+    isPiecePicked[piece] = false;
+    settleInGarden(sprite, layout.restingPose);
+    if (layout.turn) sprite->runAction(RotateTo::create(kTurnSeconds, *layout.turn));
+    if (layout.nextHint) hintAt(*layout.nextHint);
+    sparkleOverGarden(layout.sparkle);
     runCallback([this] { sparkleWithChime(); });
     countPlaced();
     return true;
@@ -244,9 +219,9 @@ void Garden::carryHammer(Vec2 point) {
     if (!isHammerPicked) return;
     hammer->setPosition(gardenPointUnder(point));
     hammer->setLocalZOrder(kHammerZ);
-    for (size_t nail = 0; nail < kNailMembers.size(); ++nail) {
-        if (this->*kNailMembers[nail].done) continue;
-        const Sprite* head = this->*kNailMembers[nail].stages[0];
+    for (size_t nail = 0; nail < nails.size(); ++nail) {
+        if (isNailDone[nail]) continue;
+        const Sprite* head = nails[nail][0];
         if (hits(hammer, head->getPosition()) && head->getTag() == kReadyTag)
             strikeNail(nail);
         return;
@@ -257,10 +232,9 @@ void Garden::carryHammer(Vec2 point) {
 // The busy tags keep a second hit out until the hammer is ready again.
 void Garden::strikeNail(size_t nail) {
     const NailStrike& strike = kNailStrikes[nail];
-    const NailMembers& members = kNailMembers[nail];
-    Sprite* stage1 = this->*members.stages[0];
-    Sprite* stage2 = this->*members.stages[1];
-    Sprite* stage3 = this->*members.stages[2];
+    Sprite* stage1 = nails[nail][0];
+    Sprite* stage2 = nails[nail][1];
+    Sprite* stage3 = nails[nail][2];
     if (strike.movesSparkle) sparkleOverGarden(strike.sparkle);
     hammer->setTag(kBusyTag);
     stage1->setTag(kBusyTag);
@@ -283,7 +257,7 @@ void Garden::strikeNail(size_t nail) {
         RotateTo::create(kSwingBackSeconds, 0), RotateTo::create(kSwingSeconds, strike.thirdSwing), hammering(),
         RotateTo::create(kSwingBackSeconds, 0), Place::create(strike.restPoint), CallFunc::create(finish),
         CallFunc::create([this] { hammer->setTag(kReadyTag); })));
-    this->*members.done = true;
+    isNailDone[nail] = true;
 }
 
 // A piece counts only while visible: once in the basket it is hidden and counted.
@@ -303,7 +277,7 @@ void Garden::dropLitter(Sprite* piece) {
     sparkleWithChimeAt(kLitterSparkle);
     countPlaced();
     if (placedCount != kCountWithAllLitter) return;
-    isWood1Unlocked = true;
+    isPieceUnlocked[kWood1Piece] = true;
     basket->setVisible(false);
     sparkleWithChimeAt(kLitterSparkle);
     hintAt(kHintWood1);
@@ -319,8 +293,9 @@ void Garden::unlockHammer() {
 // The hand goes when a touch that held a plank or the hati ends. A plank or the hati let
 // go away from its place stays loose on the layer.
 void Garden::onTouchEnded(Touch*, Event*) {
-    if (isHatiPicked || isWood1Picked || isWood2Picked) hintHand->setVisible(false);
-    isHatiPicked = isWood1Picked = isWood2Picked = isHammerPicked = false;
+    if (std::find(isPiecePicked.begin(), isPiecePicked.end(), true) != isPiecePicked.end()) hintHand->setVisible(false);
+    isPiecePicked.fill(false);
+    isHammerPicked = false;
     isItemPicked.fill(false);
     isScrollingRight = isScrollingLeft = false;
 }
@@ -375,6 +350,5 @@ void Garden::burstWithClick() {
 void Garden::completion() {
     completeParticle->resetSystem();
     playSparkle();
-    nextButton->setPosition(kNextButtonShown);
-    nextButton->setVisible(true);
+    showNextButton();
 }

@@ -8,8 +8,7 @@
 // children of the layer and live in screen points.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/garden/GardenLayout.h"
 
 #include <array>
@@ -17,10 +16,8 @@
 #include <functional>
 #include <vector>
 
-class Garden final : public SceneLayer {
+class Garden final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("Garden"); }
-
     bool init() override;
     // Scrolls the garden while a scroll button is held.
     void update(float dt) override;
@@ -31,39 +28,18 @@ protected:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // The members that hold one nail's three sprites and its done flag.
-    struct NailMembers {
-        engine::Sprite* Garden::*stages[3];
-        bool Garden::*done;
-    };
-    static const std::array<NailMembers, 4> kNailMembers;
-
-    // A plank or the hati: the members it is played with and where it goes.
-    struct CarriedPiece {
-        engine::Sprite* Garden::*sprite;
-        engine::Sprite* Garden::*target;
-        bool Garden::*picked;
-        bool Garden::*placed;
-        const garden::PieceLayout& layout;
-    };
-    static const CarriedPiece kWood1Piece;
-    static const CarriedPiece kWood2Piece;
-    static const CarriedPiece kHatiPiece;
-
     // --- layout ---
     void addScenery();
     void addNails();
     void addPlanksAndSiter();
     void addButtons();
-    void addLitter();
     void addToolBar();
     void addTargets();
     void createCompleteParticals();
 
     // --- touch down ---
-    void pickHati(engine::Vec2 point);
+    void pickPiece(garden::Piece piece, engine::Vec2 point);
     void pressScrollButtons(engine::Vec2 point);
-    void pickPlank(const engine::Sprite* plank, bool placed, bool unlocked, bool& picked, engine::Vec2 point);
     void pickLitter(engine::Vec2 point);
     void pickHammer(engine::Vec2 point);
     void pressToolButtons(engine::Vec2 point);
@@ -71,7 +47,7 @@ private:
 
     // --- touch move ---
     // Carries the piece while picked; true when this move put it in place.
-    bool carryPiece(const CarriedPiece& piece, engine::Vec2 point);
+    bool carryPiece(garden::Piece piece, engine::Vec2 point);
     void carryHammer(engine::Vec2 point);
     void strikeNail(size_t nail);
     void carryLitter(engine::Vec2 point);
@@ -96,32 +72,16 @@ private:
     void completion();
 
     engine::Sprite* background = nullptr;
-    engine::Sprite* slide = nullptr;
     engine::Sprite* basket = nullptr;
-    engine::Sprite* siter = nullptr;
-    engine::Sprite* hati = nullptr;
-    engine::Sprite* wood1 = nullptr;
-    engine::Sprite* wood2 = nullptr;
     engine::Sprite* scrollRightButton = nullptr;
     engine::Sprite* scrollLeftButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
     engine::Sprite* basketTarget = nullptr;
     engine::Sprite* siterTarget = nullptr;
     engine::Sprite* hatiTarget = nullptr;
     engine::Sprite* hammer = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nailA1 = nullptr;
-    engine::Sprite* nailA2 = nullptr;
-    engine::Sprite* nailA3 = nullptr;
-    engine::Sprite* nailB1 = nullptr;
-    engine::Sprite* nailB2 = nullptr;
-    engine::Sprite* nailB3 = nullptr;
-    engine::Sprite* nailC1 = nullptr;
-    engine::Sprite* nailC2 = nullptr;
-    engine::Sprite* nailC3 = nullptr;
-    engine::Sprite* nailD1 = nullptr;
-    engine::Sprite* nailD2 = nullptr;
-    engine::Sprite* nailD3 = nullptr;
+    std::array<engine::Sprite*, garden::kPieceCount> pieces{};  // the planks and the hati, by Piece
+    std::array<std::array<engine::Sprite*, garden::kNailStages>, garden::kNailCount> nails{};  // A to D, stages 1 to 3
     std::vector<engine::Sprite*> items;        // litter piece n at index n - 1
     std::vector<engine::Sprite*> toolButtons;  // tool-bar button k at index k - 1
     engine::ParticleSystem* completeParticle = nullptr;
@@ -129,21 +89,12 @@ private:
     bool isScrollingRight = false;
     bool isScrollingLeft = false;
     std::array<bool, garden::kLitterCount> isItemPicked{};
-    bool isWood1Picked = false;
-    bool isWood2Picked = false;
-    bool isHatiPicked = false;
+    std::array<bool, garden::kPieceCount> isPiecePicked{};
+    std::array<bool, garden::kPieceCount> isPiecePlaced{};
+    std::array<bool, garden::kPieceCount> isPieceUnlocked{};
+    std::array<bool, garden::kNailCount> isNailDone{};
     bool isHammerPicked = false;
-    bool isWood1Placed = false;
-    bool isWood2Placed = false;
-    bool isHatiPlaced = false;
     bool isHammerOut = false;
-    bool isNailADone = false;
-    bool isNailBDone = false;
-    bool isNailCDone = false;
-    bool isNailDDone = false;
     int32_t placedCount = 0;  // litter raise it to 26, the planks to 27 and 28, the hati to 29
-    bool isWood1Unlocked = false;
-    bool isWood2Unlocked = false;
-    bool isHatiUnlocked = false;
     bool isHammerUnlocked = false;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Rows.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +23,8 @@ inline constexpr float kScrollStep = 15;  // points a frame
 inline constexpr Vec2 kBasket{304.02f, 144.62f};
 inline constexpr Vec2 kScrollRightButton{689.03f, 70.16f};
 inline constexpr Vec2 kScrollLeftButton{310.35f, 72.36f};
-inline constexpr Vec2 kNextButtonShown{800, 500};
+// Waits hidden on top of the scroll button until the end of the room moves it.
+inline constexpr rows::NextButtonRow kNextButton{kScrollRightButton, {800, 500}, 0, rows::Beckon::LongPulse};
 // The basket target's position value, read as the screen point litter is dropped on.
 inline constexpr Vec2 kLitterDropPoint{423.97f, 144.05f};
 inline constexpr Vec2 kLitterSparkle{423.97f, 164.05f};
@@ -42,22 +44,33 @@ inline constexpr Vec2 kHintWood2{1652, 288};
 inline constexpr Vec2 kHintHati{1468, 200};
 inline constexpr int kHintZ = 3;
 
-// A plank or the hati: carried on the layer, placed when its box covers its target.
-struct PieceLayout {
+// A plank or the hati: carried on the layer, placed when its box covers its target (the
+// siter's for the planks); each unlocks in turn.
+struct PieceRow {
+    const char* name;
+    const char* image;
     Vec2 start;                    // garden point at the start
+    Vec2 touchedHint;              // garden point the hand shows while it is held
+    bool answersOncePlaced;        // it still clicks and shows its place, but is not carried again
     Vec2 restingPose;              // garden point once placed
     Vec2 sparkle;                  // garden point of the sparkle on placing
     std::optional<Vec2> nextHint;  // garden point the hand shows next
     std::optional<float> turn;     // degrees it turns to once placed, in kTurnSeconds
 };
-inline constexpr PieceLayout kWood1{{1184.51f, 66.29f}, {1304.14f, 375.77f}, {1340, 375}, kHintWood2, {}};
-inline constexpr PieceLayout kWood2{{1652.35f, 208.35f}, {1304.47f, 392.03f}, {1304, 392}, kHintHati, {}};
-inline constexpr PieceLayout kHati{{1468.60f, 154.97f}, {1415.19f, 254.04f}, {1340, 375}, {}, 85.86f};
+enum Piece : size_t { kWood1Piece, kWood2Piece, kHatiPiece, kPieceCount };
+inline constexpr std::array<PieceRow, kPieceCount> kPieces = {{
+    {"wood1", "Garden/wood1.png", {1184.51f, 66.29f}, kHintPlankTouched, false, {1304.14f, 375.77f}, {1340, 375},
+     kHintWood2, {}},
+    {"wood2", "Garden/wood2.png", {1652.35f, 208.35f}, kHintPlankTouched, false, {1304.47f, 392.03f}, {1304, 392},
+     kHintHati, {}},
+    {"hati", "Garden/hati.png", {1468.60f, 154.97f}, kHintHatiTouched, true, {1415.19f, 254.04f}, {1340, 375}, {},
+     85.86f},
+}};
 inline constexpr float kTurnSeconds = 0.5f;
 inline constexpr Size kHatiTargetSize{250, 50};
 
 inline constexpr int kLitterCount = 26;
-inline constexpr int kLitterCapacity = 50;
+inline constexpr rows::ListRow kLitterList{"items", "Garden/%d.png", 50};
 inline constexpr int kToolButtonCapacity = 10;
 inline constexpr float kCarriedLitterGlobalZ = 2;  // above every other sprite
 // Garden point of litter piece n at index n - 1.
@@ -69,31 +82,31 @@ inline constexpr std::array<Vec2, kLitterCount> kLitter = {{
     {1186.86f, 175.83f}, {1674.71f, 162.65f}, {1041.83f, 132.98f}, {1823.04f, 172.54f}, {348.66f, 254.18f},
     {415.22f, 253.22f},
 }};
+static_assert(kLitter.size() <= kLitterList.capacity, "the litter list holds every piece");
 
 // The tool bar, screen points; only button 1 starts shown.
-struct ToolButtonLayout {
-    Vec2 position;
-    int tag;
-    bool shown;
-};
-inline constexpr std::array<ToolButtonLayout, 3> kToolButtons = {{
+using rows::ToolButtonRow;
+inline constexpr std::array<ToolButtonRow, 3> kToolButtons = {{
     {{49.51f, 487.71f}, 1, true},
     {{49.51f, 375.71f}, 2, false},
     {{49.82f, 263.90f}, 2, false},
 }};
+static_assert(kToolButtons.size() <= kToolButtonCapacity, "the tool-bar list holds every button");
 // Button 1 pulses once the hammer is unlocked and keeps the scale it has when tapped.
 inline constexpr float kToolButtonPulse = 1.8f;
 
 // The twelve nail sprites in the order they are added; all at z-order 5 but A3.
 enum class NailLetter { A, B, C, D };
-struct NailSpriteLayout {
+inline constexpr size_t kNailCount = 4;
+inline constexpr int kNailStages = 3;
+struct NailSpriteRow {
     NailLetter nail;
     int stage;  // 1 head standing out, 2, 3 driven in
     Vec2 position;
     int z;
 };
 inline constexpr int kNailZ = 5;
-inline constexpr std::array<NailSpriteLayout, 12> kNailSprites = {{
+inline constexpr std::array<NailSpriteRow, 12> kNailSprites = {{
     {NailLetter::A, 1, {1209.87f, 401.74f}, kNailZ},
     {NailLetter::B, 1, {1405.03f, 402.87f}, kNailZ},
     {NailLetter::B, 2, {1404.42f, 402.85f}, kNailZ},
@@ -107,6 +120,17 @@ inline constexpr std::array<NailSpriteLayout, 12> kNailSprites = {{
     {NailLetter::A, 2, {1198.90f, 402.20f}, kNailZ},
     {NailLetter::A, 3, {1198.90f, 402.20f}, 10},
 }};
+constexpr bool addsEveryNailStageOnce() {
+    std::array<std::array<bool, kNailStages>, kNailCount> seen{};
+    for (const NailSpriteRow& sprite : kNailSprites) {
+        const auto nail = static_cast<size_t>(sprite.nail);
+        if (nail >= kNailCount || sprite.stage < 1 || sprite.stage > kNailStages) return false;
+        if (seen[nail][sprite.stage - 1]) return false;
+        seen[nail][sprite.stage - 1] = true;
+    }
+    return kNailSprites.size() == kNailCount * kNailStages;
+}
+static_assert(addsEveryNailStageOnce(), "every stage of every nail is added once");
 inline constexpr int kReadyTag = 1;   // the hammer and a stage-1 nail that can be hit
 inline constexpr int kBusyTag = 2;    // while a nail is being hammered
 
@@ -120,7 +144,7 @@ struct NailStrike {
     Vec2 sparkle;
     NailFinish finish;
 };
-inline constexpr std::array<NailStrike, 4> kNailStrikes = {{
+inline constexpr std::array<NailStrike, kNailCount> kNailStrikes = {{
     {{1160, 431}, 31.35f, {1160, 391}, true, {1169, 431}, NailFinish::BurstWithClick},
     {{1371.28f, 449.71f}, 40.35f, {1160, 471}, true, {1371, 449}, NailFinish::BurstWithClick},
     {{1162.98f, 421.88f}, 31.35f, {1162.98f, 381}, true, {1162, 421}, NailFinish::BurstWithClick},

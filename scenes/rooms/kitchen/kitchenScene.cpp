@@ -9,6 +9,7 @@
 
 using namespace engine;
 using namespace kitchen;
+using rows::Reach;
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr const char* kShowerSound = "sound/shower.wav";
 
 bool kitchenScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
-    background = addSprite("Kitchen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("Kitchen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     addCharacter();
     addWorkTop();
     addDishes();
@@ -30,9 +31,7 @@ bool kitchenScene::init() {
     addWater();
     hintHand = addSprite("Kitchen/hand.png", {}, kHintZ, "hintHand");
     hintHand->setVisible(false);
-    nextButton = addSprite("Garden/next-button1.png", {}, kNextButtonZ, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(pulseForever(kNextButtonPulse));
+    addNextButton(kNextButton);
     addCupboard();
     sinkTarget = addTarget(kTargetSize, kSinkTarget, kTargetZ, "sinkTarget");
     rackTarget = addTarget(kTargetSize, kRackTarget, kTargetZ, "rackTarget");
@@ -42,14 +41,14 @@ bool kitchenScene::init() {
 
 void kitchenScene::addCharacter() {
     character = addSprite("Kitchen/crectoer/crectoer-3.png", kCharacterOffStage, 0, "character");
-    eyeBall = addSprite("Kitchen/crectoer/eye-ball.png", kEyeBall, 0, "eyeBall", character);
-    eyeBall1 = addSprite("Kitchen/crectoer/eye-ball-1.png", kEyeBall1, 0, "eyeBall1", character);
-    eyeBall2 = addSprite("Kitchen/crectoer/eye-ball-2.png", kEyeBall2, 0, "eyeBall2", character);
+    addSprite("Kitchen/crectoer/eye-ball.png", kEyeBall, 0, "eyeBall", character);
+    addSprite("Kitchen/crectoer/eye-ball-1.png", kEyeBall1, 0, "eyeBall1", character);
+    addSprite("Kitchen/crectoer/eye-ball-2.png", kEyeBall2, 0, "eyeBall2", character);
     characterHand = addSprite("Kitchen/crectoer/hand.png", kCharacterHand, 0, "characterHand", character);
 }
 
 void kitchenScene::addWorkTop() {
-    table = addSprite("Kitchen/table.png", kTable, 0, "table");
+    addSprite("Kitchen/table.png", kTable, 0, "table");
     shampoo = addSprite("Kitchen/shampo.png", kShampooHome, 0, "shampoo");
     sponge = addSprite("Kitchen/sponch.png", kSpongeHome, kSpongeZ, "sponge");
     tapHandle = addSprite("Kitchen/handel.png", kTapHandle, 0, "tapHandle");
@@ -92,7 +91,7 @@ bool kitchenScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     pickDishes(point);
     pickTool(shampoo, isShampooLocked, kHintSponge, isShampooPicked, point);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     pickTool(sponge, isSpongeLocked, kHintSink, isSpongePicked, point);
     turnWaterOn(point);
     turnWaterOff(point);
@@ -162,14 +161,13 @@ void kitchenScene::carryDish(int index, Vec2 point) {
     Sprite* dish = dishes[index];
     addChild(dish->removeFromParent(), kCarriedDishZ);
     dish->setPosition(point);
-    if (washStage == 1 && hits(dish, sinkTarget->getPosition())) dropInSink(index);
-    if (washStage == 2 && hits(dish, rackTarget->getPosition())) putAway(index);
+    if (washStage == 1 && reaches(dish, sinkTarget, Reach::OverTargetPoint)) dropInSink(index);
+    if (washStage == 2 && reaches(dish, rackTarget, Reach::OverTargetPoint)) putAway(index);
 }
 
 void kitchenScene::dropInSink(int index) {
-    sparkleWithChimeAt(sinkTarget->getPosition());
+    land(dishes[index], {kDishInSink, sinkTarget->getPosition()});
     isDishPlaced[index] = true;
-    dishes[index]->setPosition(kDishInSink);
     isShampooLocked = false;
     character->runAction(Sequence::create(MoveTo::create(kWalkSeconds, kCharacterGone), hint(kHintShampoo)));
 }
@@ -179,8 +177,7 @@ void kitchenScene::putAway(int index) {
     hintHand->setVisible(false);
     isDishPlaced[index] = true;
     const Vec2 slot = kDishes[currentDish - 1].rackSlot;
-    dishes[index]->setPosition(slot);
-    sparkleWithChimeAt(slot);
+    land(dishes[index], {slot, slot});
     ++currentDish;
     washStage = 1;
     if (currentDish <= kDishCount) {
@@ -198,7 +195,7 @@ void kitchenScene::closeCupboard() {
     openDoor2->setVisible(false);
     window1->setVisible(true);
     window2->setVisible(true);
-    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
+    nextButton->runAction(CallFunc::create([this] { showNextButtonWithChime(); }));
 }
 
 void kitchenScene::carryShampoo(Vec2 point) {

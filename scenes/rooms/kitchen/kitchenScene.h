@@ -2,22 +2,19 @@
 // sink, the soap bottle pours onto the sponge (for the first dish), the sponge scrubs
 // until the foam is full, the tap rinses and the dish goes to its place in the cupboard.
 // After the ninth the cupboard closes and the next button leads back to the room
-// selection; its place leads away even while it is hidden.
+// selection.
 #pragma once
 
 #include "engine/actions/Action.h"
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
-#include "scenes/rooms/kitchen/KitchenTables.h"
+#include "scenes/common/RoomLayer.h"
+#include "scenes/rooms/kitchen/KitchenLayout.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-class kitchenScene final : public SceneLayer {
+class kitchenScene final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("kitchenScene"); }
-
     bool init() override;
 
 protected:
@@ -54,13 +51,8 @@ private:
     void hintAt(engine::Vec2 point);
     std::unique_ptr<engine::FiniteTimeAction> hint(engine::Vec2 point);
 
-    engine::Sprite* background = nullptr;
     engine::Sprite* character = nullptr;
-    engine::Sprite* eyeBall = nullptr;
-    engine::Sprite* eyeBall1 = nullptr;
-    engine::Sprite* eyeBall2 = nullptr;
     engine::Sprite* characterHand = nullptr;
-    engine::Sprite* table = nullptr;
     engine::Sprite* shampoo = nullptr;
     engine::Sprite* sponge = nullptr;
     engine::Sprite* tapHandle = nullptr;
@@ -73,7 +65,6 @@ private:
     engine::Sprite* foam = nullptr;
     engine::Sprite* ripple = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     engine::Sprite* openDoor1 = nullptr;
     engine::Sprite* openDoor2 = nullptr;
     engine::Sprite* window1 = nullptr;

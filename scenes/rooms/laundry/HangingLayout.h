@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Rows.h"
 
 #include <array>
 
@@ -29,7 +30,6 @@ inline constexpr Vec2 kBasket{777.83f, 122};
 inline constexpr Vec2 kBasketFront{777.48f, 92};
 inline constexpr int kBasketFrontZ = 8;  // over the clothes lying in the basket
 
-inline constexpr Vec2 kNextButton{800, 310};
-inline constexpr int kNextButtonZ = 25;
+inline constexpr rows::NextButtonRow kNextButton{{800, 310}, {800, 310}, 25, rows::Beckon::LongPulse};
 
 }  // namespace hanging

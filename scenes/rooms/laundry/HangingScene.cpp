@@ -1,13 +1,12 @@
 #include "scenes/rooms/laundry/HangingScene.h"
 
-#include "scenes/common/Pulse.h"
 
 using namespace engine;
 using namespace hanging;
 
 bool HangingScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
-    background = addSprite("hanging sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("hanging sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     addClothes();
     addHangPoints();
     addBasketAndButton();
@@ -28,18 +27,16 @@ void HangingScene::addHangPoints() {
 }
 
 void HangingScene::addBasketAndButton() {
-    basket = addSprite("hanging sceen/basket.png", kBasket, 0, "basket");
-    basketFront = addSprite("hanging sceen/front.png", kBasketFront, kBasketFrontZ, "basketFront");
-    nextButton = addSprite("Garden/next-button1.png", kNextButton, kNextButtonZ, "nextButton");
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
-    nextButton->setVisible(false);
+    addSprite("hanging sceen/basket.png", kBasket, 0, "basket");
+    addSprite("hanging sceen/front.png", kBasketFront, kBasketFrontZ, "basketFront");
+    addNextButton(kNextButton);
 }
 
 // --- touch down ---------------------------------------------------------------------------
 
 bool HangingScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     for (size_t i = 0; i < clothes.size(); ++i)
         if (hits(clothes[i], point) && isNextToHang(i)) isClothPicked[i] = true;
     return true;
@@ -56,7 +53,7 @@ void HangingScene::onTouchMoved(Touch* touch, Event*) {
     for (size_t i = 0; i < clothes.size(); ++i) {
         if (!isClothPicked[i] || isClothHung[i]) continue;
         clothes[i]->setPosition(point);
-        if (hits(clothes[i], hangPoints[i]->getPosition())) hang(i);
+        if (reaches(clothes[i], hangPoints[i], rows::Reach::OverTargetPoint)) hang(i);
     }
 }
 
@@ -66,7 +63,7 @@ void HangingScene::hang(size_t cloth) {
     const Vec2 marker = hangPoints[cloth]->getPosition();
     clothes[cloth]->setPosition(marker.x, marker.y - kHangDrop);
     ++hungCount;
-    if (hungCount >= kClothCount) nextButton->setVisible(true);
+    if (hungCount >= kClothCount) showNextButton();
 }
 
 // --- touch up -----------------------------------------------------------------------------

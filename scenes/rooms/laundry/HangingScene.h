@@ -1,20 +1,16 @@
 // The clothes hanging that follows the laundry: six washed clothes lie in a basket and
 // are hung one after the other, each on its own marker of the line. The sixth shows the
-// next button, whose place leads back to the room selection even while it is hidden.
+// next button, which leads back to the room selection.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/laundry/HangingLayout.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-class HangingScene final : public SceneLayer {
+class HangingScene final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("HangingScene"); }
-
     bool init() override;
 
 protected:
@@ -33,10 +29,6 @@ private:
     bool isNextToHang(size_t cloth) const;
     void hang(size_t cloth);
 
-    engine::Sprite* background = nullptr;
-    engine::Sprite* basket = nullptr;
-    engine::Sprite* basketFront = nullptr;
-    engine::Sprite* nextButton = nullptr;
     std::array<engine::Sprite*, hanging::kClothCount> clothes{};
     std::array<engine::Sprite*, hanging::kClothCount> hangPoints{};
 

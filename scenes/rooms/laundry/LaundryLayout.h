@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Rows.h"
 
 namespace laundry {
 
@@ -60,8 +61,7 @@ inline constexpr Size kDropTargetSize{50, 50};
 inline constexpr Vec2 kDropTarget{384, 401};
 inline constexpr int kDropTargetZ = 4;
 
-inline constexpr Vec2 kNextButton{800, 310};
-inline constexpr float kNextButtonGlobalZ = 2;
+inline constexpr rows::NextButtonRow kNextButton{{800, 310}, {800, 310}, 0, rows::Beckon::LongPulse, 0, 2};
 inline constexpr Vec2 kMachineButton{750, 442};
 
 // The countdown starts high on purpose: it reads 8843 one second after the start.

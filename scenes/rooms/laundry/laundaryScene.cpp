@@ -10,6 +10,7 @@
 
 using namespace engine;
 using namespace laundry;
+using rows::Reach;
 
 namespace {
 
@@ -33,7 +34,7 @@ bool laundaryScene::init() {
 }
 
 void laundaryScene::addMachine() {
-    background = addSprite("Lanudry sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("Lanudry sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     drumClothes.reserve(kDrumClothCount);
     for (int i = 0; i < kDrumClothCount; ++i)
         drumClothes.push_back(addSprite(numbered("Lanudry sceen/%d.png", kFirstDrumPicture + i),
@@ -59,10 +60,7 @@ void laundaryScene::addPipeAndBottle() {
 }
 
 void laundaryScene::addControls() {
-    nextButton = addSprite("Garden/next-button1.png", kNextButton, 0, "nextButton");
-    nextButton->setGlobalZOrder(kNextButtonGlobalZ);
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
-    nextButton->setVisible(false);
+    addNextButton(kNextButton);
     machineButton = addSprite("Lanudry sceen/machine-button.png", kMachineButton, 0, "machineButton");
     dropTarget = addTarget(kDropTargetSize, kDropTarget, kDropTargetZ, "dropTarget");
 
@@ -79,7 +77,7 @@ void laundaryScene::addControls() {
 // Five independent tests: one touch can satisfy several.
 bool laundaryScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // only once the button is shown
+    returnToSelection(nextButton, point);
     if (hits(pipe, point)) {
         playClick();
         isPipePicked = true;
@@ -97,7 +95,7 @@ bool laundaryScene::onTouchBegan(Touch* touch, Event*) {
 // the countdown is scheduled again at the same interval and keeps its value.
 void laundaryScene::startMachine() {
     sparkleWithChime();
-    nextButton->setVisible(true);
+    showNextButton();
     schedule([this](float elapsed) { setTime(elapsed); }, kCountdownInterval, "setTime");
     for (Sprite* cloth : drumClothes)
         cloth->runAction(RepeatForever::create(Sequence::create(RotateBy::create(kDrumTurnSeconds, 360))));
@@ -121,7 +119,7 @@ void laundaryScene::onTouchMoved(Touch* touch, Event*) {
 void laundaryScene::carryPipe(Vec2 point) {
     pipe->setPosition(point);
     pipe->setLocalZOrder(kCarriedPipeZ);
-    if (!overlaps(pipe, dropTarget)) return;
+    if (!reaches(pipe, dropTarget, Reach::BoxesMeet)) return;
     pipe->setPosition(kPipePlaced);
     isPipePlaced = true;
     runWater();
@@ -148,7 +146,7 @@ void laundaryScene::runWater() {
 void laundaryScene::carryBottle(Vec2 point) {
     bottle->setPosition(point);
     cap->setVisible(false);
-    if (!overlaps(bottle, dropTarget)) return;
+    if (!reaches(bottle, dropTarget, Reach::BoxesMeet)) return;
     bottle->setPosition(kBottlePouring);
     isBottlePicked = false;
     pourDetergent();

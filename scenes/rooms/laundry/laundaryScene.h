@@ -6,18 +6,14 @@
 #pragma once
 
 #include "engine/scene/Label.h"
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/laundry/LaundryLayout.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-class laundaryScene final : public SceneLayer {
+class laundaryScene final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("laundaryScene"); }
-
     bool init() override;
 
     // The countdown's step, once a second after the machine starts; the argument is unused.
@@ -39,7 +35,6 @@ private:
     void runWater();
     void pourDetergent();
 
-    engine::Sprite* background = nullptr;
     std::vector<engine::Sprite*> drumClothes;  // in creation order
     engine::Sprite* machineFrontCap = nullptr;
     engine::Sprite* machineWater = nullptr;
@@ -51,7 +46,6 @@ private:
     engine::Sprite* cap = nullptr;
     engine::Sprite* machineButton = nullptr;
     engine::Sprite* dropTarget = nullptr;
-    engine::Sprite* nextButton = nullptr;
     engine::Label* countdownLabel = nullptr;
 
     int32_t countdown = laundry::kCountdownStart;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Carried.h"
 #include "scenes/common/FadeRule.h"
+#include "scenes/common/Rows.h"
+#include "scenes/common/Tool.h"
 
 #include <array>
 
@@ -13,26 +16,39 @@ using engine::Vec2;
 
 // The loose things on the floor: "T.v room/n.png" is entry n - 1 of `items`.
 inline constexpr int kItemCount = 13;
-inline constexpr int kItemCapacity = 50;
+inline constexpr rows::ListRow kItemsList{"items", "T.v room/%d.png", 50};
 inline constexpr std::array<Vec2, kItemCount> kItems = {{
     {239.47f, 56},  {390, 7},       {390.83f, 124}, {340.2f, 50},  {215.01f, 21}, {606.41f, 86}, {499.92f, 17},
     {614.17f, 14},  {669.72f, 79},  {540.21f, 51},  {284.67f, 73}, {667.49f, 19}, {295.59f, 33},
 }};
 inline constexpr int kCarriedItemZ = 1;
 
-// The dirt on the walls: "T.v room/jala-n.png" and "T.v room/wall-n.png".
-inline constexpr int kCobwebCapacity = 10;
+// The dirt on the walls.
+inline constexpr rows::ListRow kCobwebsList{"cobwebs", "T.v room/jala-%d.png", 10};
 inline constexpr std::array<Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351}, {910.19f, 228}, {741.07f, 323}}};
-inline constexpr int kStainCapacity = 15;
+inline constexpr rows::ListRow kWallStainsList{"wallStains", "T.v room/wall-%d.png", 15};
 inline constexpr std::array<Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
+static_assert(kItems.size() <= kItemsList.capacity && kCobwebs.size() <= kCobwebsList.capacity &&
+                  kWallStains.size() <= kWallStainsList.capacity,
+              "every list holds its sprites");
 
 // Each move with a tool over a dirt sprite's centre takes 10 off its opacity while it is
 // above 10; a cobweb at 10 or fainter is swept away, a stain at 5.
 inline constexpr FadeRule kCobwebFade{10, 10, 10};
 inline constexpr FadeRule kStainFade{10, 5, 10};
-// More swept cobwebs than this unlock the paint tool; more painted stains finish the room.
-inline constexpr int kCobwebsBeforePaint = 2;
-inline constexpr int kStainsBeforeTheEnd = 3;
+
+// The tool bar: the broom unlocks once the cushion is on the sofa, the paint tool after
+// three cobwebs; the fourth stain painted over finishes the room. Both wait hidden at the
+// origin; their buttons settle back to full size when pressed, and the paint button grows
+// while it waits.
+enum ToolIndex : size_t { kBroomTool, kPaintTool };
+inline constexpr std::array<rows::ToolRow, 2> kTools = {{
+    {{"broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1}, {"broom", "bath room/jaru.png", {}, 2},
+     rows::Turn{40, 0.1f}, {300, 300}, {1.3f}, 0.5f, 2, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
+    {{"paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1}, {"paintTool", "bath room/paint.png", {}, 2},
+     std::nullopt, {300, 300}, {1.2f, false}, 0.5f, 3, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
+}};
+static_assert(kPaintTool + 1 == kTools.size(), "one row for each tool, the paint tool last");
 
 // More drops into the basket than this unlock the table part.
 inline constexpr int kDropsBeforeTheTablePart = 12;
@@ -44,9 +60,6 @@ inline constexpr float kHintOverFurniture = 75;   // above the chair, the vase, 
 inline constexpr float kHintOverDirt = 100;       // above a cobweb or a stain
 inline constexpr float kHintPulse = 1.3f;
 inline constexpr float kShortPulseHalf = 0.2f;
-inline constexpr float kNextButtonPulse = 1.4f;
-inline constexpr float kBroomTilt = 40;
-inline constexpr float kBroomTiltSeconds = 0.1f;
 
 // The table part: the table turns level while the part turns upright, then the part
 // jumps into place under the table's right end.
@@ -59,12 +72,11 @@ inline constexpr float kTablePartUpright = 73;
 inline constexpr Vec2 kTablePartFitted{736.95f, 93};
 inline constexpr Vec2 kTablePartSparkle{736, 95};
 
-inline constexpr Vec2 kChairAtTheTable{808.64f, 123};
-inline constexpr Vec2 kChairSparkle{808, 123};
+// The furniture, put in place one after the other.
+enum Furniture : size_t { kTablePart, kChair, kVase, kCushion, kFurnitureCount };
 
-inline constexpr Vec2 kVaseOnTheTable{700.43f, 214};
-inline constexpr Vec2 kVaseSparkle{700, 214};
-inline constexpr int kVaseOnTheTableZ = 2;
+inline constexpr rows::Landing kChairLanding{{808.64f, 123}, {808, 123}};
+inline constexpr rows::Landing kVaseLanding{{700.43f, 214}, {700, 214}, std::nullopt, 2};
 
 inline constexpr int kCushionOnTheSofaZ = 10;
 inline constexpr float kCushionWait = 0.5f;
@@ -72,13 +84,6 @@ inline constexpr Vec2 kCushionOnTheSofa{183.44f, 156};
 inline constexpr float kCushionTurnSeconds = 0.5f;
 inline constexpr float kCushionTurn = 25;
 inline constexpr Vec2 kCushionSparkle{183, 156};
-inline constexpr float kBroomButtonPulse = 1.3f;
-
-// The tool buttons settle back to full size when pressed; the paint button grows while it waits.
-inline constexpr float kButtonSettleSeconds = 0.5f;
-inline constexpr float kPaintButtonGrowth = 1.2f;
-inline constexpr float kPaintButtonGrowSeconds = 0.5f;
-inline constexpr Vec2 kToolBroughtOut{300, 300};
 
 // The remote rises onto the table, then the television's picture goes out.
 inline constexpr Vec2 kRemoteRaised{640, 180};
@@ -91,6 +96,7 @@ inline constexpr float kRemoteTurn = 5;
 inline constexpr float kRemoteTurnSeconds = 0.1f;
 inline constexpr float kRemoteRestSeconds = 1;
 
-inline constexpr Vec2 kNextButtonShown{800, 300};
+// Waits hidden at the origin.
+inline constexpr rows::NextButtonRow kNextButton{{}, {800, 300}, 10, rows::Beckon::Pulse, 1.4f};
 
 }  // namespace tvlounge

@@ -11,72 +11,59 @@ using namespace engine;
 using namespace tvlounge;
 
 // Rows in creation order: among equal z the later one draws on top.
-const TvLoungeScene::SpriteRow TvLoungeScene::kRoomRows[] = {
-    {&TvLoungeScene::sofa, "sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0},
-    {&TvLoungeScene::table, "table", "T.v room/table.png", {632.23f, 130}, 0},
-    {&TvLoungeScene::tableHand, "tableHand", "T.v room/table-hand.png", {599.6f, 67}, 0},
-    {&TvLoungeScene::window, "window", "T.v room/window-2.png", {390.15f, 358}, 0},
-    {&TvLoungeScene::lamp, "lamp", "T.v room/lamp.png", {908.49f, 100}, 0},
-    {&TvLoungeScene::chair, "chair", "T.v room/chair.png", {442.37f, 103}, 2},
-    {&TvLoungeScene::vase, "vase", "T.v room/guldan.png", {270.63f, 144}, 0},
-    {&TvLoungeScene::remote, "remote", "T.v room/remote.png", {588.68f, 15}, 0},
-    {&TvLoungeScene::tvScreen, "tvScreen", "T.v room/tv-screen.png", {614.33f, 277}, 2},
-    {&TvLoungeScene::tv, "tv", "T.v room/tv.png", {613.92f, 277}, 0},
-    {&TvLoungeScene::stairs, "stairs", "T.v room/stair-2.png", {384.04f, 143}, 0},
-    {&TvLoungeScene::basket, "basket", "T.v room/basket.png", {789.71f, 60}, 0},
-    {&TvLoungeScene::cushion, "cushion", "T.v room/kushion.png", {844, 43}, 0},
+const TvLoungeScene::PlacedRow TvLoungeScene::kRoomRows[] = {
+    {&TvLoungeScene::sofa, {"sofa", "T.v room/sofa-2.png", {140.18f, 110}, 0}},
+    {&TvLoungeScene::table, {"table", "T.v room/table.png", {632.23f, 130}, 0}},
+    {&TvLoungeScene::tableHand, {"tableHand", "T.v room/table-hand.png", {599.6f, 67}, 0}},
+    {nullptr, {"window", "T.v room/window-2.png", {390.15f, 358}, 0}},
+    {nullptr, {"lamp", "T.v room/lamp.png", {908.49f, 100}, 0}},
+    {&TvLoungeScene::chair, {"chair", "T.v room/chair.png", {442.37f, 103}, 2}},
+    {&TvLoungeScene::vase, {"vase", "T.v room/guldan.png", {270.63f, 144}, 0}},
+    {&TvLoungeScene::remote, {"remote", "T.v room/remote.png", {588.68f, 15}, 0}},
+    {&TvLoungeScene::tvScreen, {"tvScreen", "T.v room/tv-screen.png", {614.33f, 277}, 2}},
+    {nullptr, {"tv", "T.v room/tv.png", {613.92f, 277}, 0}},
+    {nullptr, {"stairs", "T.v room/stair-2.png", {384.04f, 143}, 0}},
+    {&TvLoungeScene::basket, {"basket", "T.v room/basket.png", {789.71f, 60}, 0}},
+    {&TvLoungeScene::cushion, {"cushion", "T.v room/kushion.png", {844, 43}, 0}},
 };
-const TvLoungeScene::SpriteRow TvLoungeScene::kRailAndBasketFrontRows[] = {
-    {&TvLoungeScene::stairArm, "stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0},
-    {&TvLoungeScene::basketFront, "basketFront", "T.v room/basketf.png", {789.71f, 50}, 3},
-};
-const TvLoungeScene::SpriteRow TvLoungeScene::kToolBarRows[] = {
-    {&TvLoungeScene::broomButton, "broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1},
-    {&TvLoungeScene::paintButton, "paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1},
+const TvLoungeScene::PlacedRow TvLoungeScene::kRailAndBasketFrontRows[] = {
+    {nullptr, {"stairArm", "T.v room/stair-arm.png", {443.97f, 255}, 0}},
+    {nullptr, {"basketFront", "T.v room/basketf.png", {789.71f, 50}, 3}},
 };
 
-const TvLoungeScene::Furniture TvLoungeScene::kTableHand{&TvLoungeScene::tableHand, &TvLoungeScene::isTableHandEnabled,
-                                                         &TvLoungeScene::isTableHandPicked, &TvLoungeScene::table,
-                                                         &TvLoungeScene::fitTablePart};
-const TvLoungeScene::Furniture TvLoungeScene::kChair{&TvLoungeScene::chair, &TvLoungeScene::isChairEnabled,
-                                                     &TvLoungeScene::isChairPicked, &TvLoungeScene::table,
-                                                     &TvLoungeScene::placeChair};
-// The vase has no target sprite: it counts as in its place at the first move after it is
-// taken, so any drag of it puts it on the table.
-const TvLoungeScene::Furniture TvLoungeScene::kVase{&TvLoungeScene::vase, &TvLoungeScene::isVaseEnabled,
-                                                    &TvLoungeScene::isVasePicked, nullptr, &TvLoungeScene::placeVase};
-const TvLoungeScene::Furniture TvLoungeScene::kCushion{&TvLoungeScene::cushion, &TvLoungeScene::isCushionEnabled,
-                                                       &TvLoungeScene::isCushionPicked, &TvLoungeScene::sofa,
-                                                       &TvLoungeScene::placeCushion};
-
-const TvLoungeScene::Cleaning TvLoungeScene::kSweeping{&TvLoungeScene::broom, &TvLoungeScene::cobwebs,
-                                                       kCobwebFade, &TvLoungeScene::cobwebsCleaned,
-                                                       kCobwebsBeforePaint, &TvLoungeScene::growPaintButton};
-const TvLoungeScene::Cleaning TvLoungeScene::kPainting{&TvLoungeScene::paintTool, &TvLoungeScene::wallStains,
-                                                       kStainFade, &TvLoungeScene::stainsCleaned,
-                                                       kStainsBeforeTheEnd, &TvLoungeScene::showNextButton};
+// Indexed by Furniture. The vase has no target sprite: it counts as in its place at the
+// first move after it is taken, so any drag of it puts it on the table.
+const std::array<TvLoungeScene::FurnitureMembers, kFurnitureCount> TvLoungeScene::kFurniture = {{
+    {&TvLoungeScene::tableHand, &TvLoungeScene::table, &TvLoungeScene::fitTablePart},
+    {&TvLoungeScene::chair, &TvLoungeScene::table, &TvLoungeScene::placeChair},
+    {&TvLoungeScene::vase, nullptr, &TvLoungeScene::placeVase},
+    {&TvLoungeScene::cushion, &TvLoungeScene::sofa, &TvLoungeScene::placeCushion},
+}};
 
 // --- layout ---------------------------------------------------------------------------
 
 bool TvLoungeScene::init() {
     if (!beginInit({/*perFrameUpdate*/ true, Keys::None})) return false;
-    background = addSprite("T.v room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    addSprite("T.v room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     addRows(kRoomRows);
     addHintHand();
     addRows(kRailAndBasketFrontRows);
-    wallStains.reserve(kStainCapacity);
-    cobwebs.reserve(kCobwebCapacity);
-    addDirt(cobwebs, "cobwebs", "T.v room/jala-%d.png", kCobwebs);
-    addDirt(wallStains, "wallStains", "T.v room/wall-%d.png", kWallStains);
-    addRows(kToolBarRows);
+    addList(kCobwebsList, kCobwebs, cobwebs);
+    addList(kWallStainsList, kWallStains, wallStains);
+    useTools(kTools);
+    addToolButton(kBroomTool);
+    addToolButton(kPaintTool);
     addNextButtonAndTools();
-    addItems();
+    addList(kItemsList, kItems, items);
     createStarParticals();
     return true;
 }
 
-void TvLoungeScene::addRows(std::span<const SpriteRow> rows) {
-    for (const SpriteRow& row : rows) this->*row.member = addSprite(row.image, row.position, row.z, row.name);
+void TvLoungeScene::addRows(std::span<const PlacedRow> rows) {
+    for (const PlacedRow& row : rows) {
+        Sprite* sprite = addSprite(row.sprite);
+        if (row.member) this->*row.member = sprite;
+    }
 }
 
 void TvLoungeScene::addHintHand() {
@@ -85,28 +72,13 @@ void TvLoungeScene::addHintHand() {
     hintHand->runAction(pulseForever(kHintPulse));
 }
 
-void TvLoungeScene::addDirt(std::vector<Sprite*>& list, const char* listName, const char* format,
-                            std::span<const Vec2> positions) {
-    for (size_t i = 0; i < positions.size(); ++i)
-        list.push_back(addSprite(numbered(format, i + 1), positions[i], 0, listEntry(listName, i)));
-}
-
-// All three wait hidden at the origin, where their boxes still answer a touch.
+// All three wait hidden at the origin; none answers a touch there.
 void TvLoungeScene::addNextButtonAndTools() {
-    nextButton = addSprite("Garden/next-button1.png", {}, 10, "nextButton");
-    nextButton->setVisible(false);
-    nextButton->runAction(pulseForever(kNextButtonPulse));
-    broom = addSprite("bath room/jaru.png", {}, 2, "broom");
-    broom->setVisible(false);
-    broom->runAction(RotateTo::create(kBroomTiltSeconds, kBroomTilt));
-    paintTool = addSprite("bath room/paint.png", {}, 2, "paintTool");
-    paintTool->setVisible(false);
-}
-
-void TvLoungeScene::addItems() {
-    items.reserve(kItemCapacity);
-    for (size_t i = 0; i < kItems.size(); ++i)
-        items.push_back(addSprite(numbered("T.v room/%d.png", i + 1), kItems[i], 0, listEntry("items", i)));
+    addNextButton(kNextButton);
+    addTool(kBroomTool);
+    addTool(kPaintTool);
+    cleans(kBroomTool, cobwebs, kCobwebFade);
+    cleans(kPaintTool, wallStains, kStainFade);
 }
 
 // --- touch down -----------------------------------------------------------------------
@@ -114,16 +86,10 @@ void TvLoungeScene::addItems() {
 // Every check runs, so one touch can take several things at once.
 bool TvLoungeScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // its place leads away even while hidden
+    returnToSelection(nextButton, point);
     pickItem(point);
-    pickFurniture(kTableHand, point);
-    pickFurniture(kChair, point);
-    pickFurniture(kVase, point);
-    pickFurniture(kCushion, point);
-    pressToolButton(broomButton, isBroomButtonEnabled, broom, point);
-    pickTool(broom, isBroomPicked, point);
-    pressToolButton(paintButton, isPaintButtonEnabled, paintTool, point);
-    pickTool(paintTool, isPaintPicked, point);
+    for (Furniture piece : {kTablePart, kChair, kVase, kCushion}) pickFurniture(piece, point);
+    pressToolBar(point);
     pressRemote(point);
     return true;
 }
@@ -139,26 +105,11 @@ void TvLoungeScene::pickItem(Vec2 point) {
     }
 }
 
-void TvLoungeScene::pickFurniture(const Furniture& piece, Vec2 point) {
-    if (!(this->*piece.enabled) || !hits(this->*piece.sprite, point)) return;
+void TvLoungeScene::pickFurniture(Furniture piece, Vec2 point) {
+    if (!isFurnitureEnabled[piece] || !hits(this->*kFurniture[piece].sprite, point)) return;
     hintHand->setVisible(false);
     playClick();
-    this->*piece.picked = true;
-}
-
-void TvLoungeScene::pressToolButton(Sprite* button, bool enabled, Sprite* tool, Vec2 point) {
-    if (!enabled || !hits(button, point)) return;
-    settle(button, kButtonSettleSeconds);
-    playClick();
-    tool->setPosition(kToolBroughtOut);
-    tool->setVisible(true);
-}
-
-// A hidden tool answers too, wherever it waits.
-void TvLoungeScene::pickTool(const Sprite* tool, bool& picked, Vec2 point) {
-    if (!hits(tool, point)) return;
-    playClick();
-    picked = true;
+    isFurniturePicked[piece] = true;
 }
 
 // A second tap starts the moves again from where the remote stands.
@@ -182,12 +133,8 @@ void TvLoungeScene::settleRemote() {
 void TvLoungeScene::onTouchMoved(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     carryItems(point);
-    carryFurniture(kTableHand, point);
-    carryFurniture(kChair, point);
-    carryFurniture(kCushion, point);
-    carryFurniture(kVase, point);
-    if (isBroomPicked) clean(kSweeping, point);
-    if (isPaintPicked) clean(kPainting, point);
+    for (Furniture piece : {kTablePart, kChair, kCushion, kVase}) carryFurniture(piece, point);
+    moveTools(point);
 }
 
 void TvLoungeScene::carryItems(Vec2 point) {
@@ -196,7 +143,7 @@ void TvLoungeScene::carryItems(Vec2 point) {
         Sprite* item = items[i];
         item->setPosition(point);
         item->setLocalZOrder(kCarriedItemZ);
-        if (overlaps(item, basket)) dropIntoBasket(item, isItemPicked[i]);
+        if (reaches(item, basket, rows::Reach::BoxesMeet)) dropIntoBasket(item, isItemPicked[i]);
     }
 }
 
@@ -209,18 +156,18 @@ void TvLoungeScene::dropIntoBasket(Sprite* item, bool& picked) {
     hintHand->setVisible(false);
     ++itemsInBasket;
     if (itemsInBasket <= kDropsBeforeTheTablePart) return;
-    isTableHandEnabled = true;
+    isFurnitureEnabled[kTablePart] = true;
     hintOver(tableHand, kHintY, false, true);
 }
 
-void TvLoungeScene::carryFurniture(const Furniture& piece, Vec2 point) {
-    bool& picked = this->*piece.picked;
-    if (!picked) return;
-    Sprite* sprite = this->*piece.sprite;
+void TvLoungeScene::carryFurniture(Furniture piece, Vec2 point) {
+    if (!isFurniturePicked[piece]) return;
+    const FurnitureMembers& members = kFurniture[piece];
+    Sprite* sprite = this->*members.sprite;
     sprite->setPosition(point);
-    if (piece.target && !overlaps(sprite, this->*piece.target)) return;
-    picked = false;
-    (this->*piece.place)();
+    if (members.target && !reaches(sprite, this->*members.target, rows::Reach::BoxesMeet)) return;
+    isFurniturePicked[piece] = false;
+    (this->*members.place)();
 }
 
 // The table turns from 0.2 s to 0.7 s after the drop, the part from 0.5 s to 1.0 s, and
@@ -235,13 +182,12 @@ void TvLoungeScene::fitTablePart() {
         DelayTime::create(kTablePartWait), CallFunc::create([this] { tableHand->setPosition(kTablePartFitted); }),
         CallFunc::create([this] { sparkleWithChimeAt(kTablePartSparkle); })));
     hintOver(chair, kHintOverFurniture, true, false);
-    isChairEnabled = true;
+    isFurnitureEnabled[kChair] = true;
 }
 
 void TvLoungeScene::placeChair() {
-    chair->setPosition(kChairAtTheTable);
-    sparkleWithChimeAt(kChairSparkle);
-    isVaseEnabled = true;
+    land(chair, kChairLanding);
+    isFurnitureEnabled[kVase] = true;
     hintOver(vase, kHintOverFurniture, true, false);
 }
 
@@ -254,47 +200,28 @@ void TvLoungeScene::placeCushion() {
                                         CallFunc::create([this] { cushion->setPosition(kCushionOnTheSofa); }),
                                         RotateTo::create(kCushionTurnSeconds, kCushionTurn),
                                         CallFunc::create([this] { sparkleWithChimeAt(kCushionSparkle); })));
-    broomButton->runAction(CallFunc::create([this] { broomButton->runAction(pulseForever(kBroomButtonPulse)); }));
-    isBroomButtonEnabled = true;
+    tools[kBroomTool].button->runAction(CallFunc::create([this] { enableTool(kBroomTool); }));
 }
 
 void TvLoungeScene::placeVase() {
-    vase->setLocalZOrder(kVaseOnTheTableZ);
-    vase->setPosition(kVaseOnTheTable);
-    sparkleWithChimeAt(kVaseSparkle);
+    land(vase, kVaseLanding);
     hintOver(cushion, kHintOverFurniture, true, false);
-    isCushionEnabled = true;
-}
-
-void TvLoungeScene::clean(const Cleaning& cleaning, Vec2 point) {
-    Sprite* tool = this->*cleaning.tool;
-    tool->setPosition(point);
-    for (Sprite* dirt : this->*cleaning.dirt)
-        if (hits(tool, dirt->getPosition())) rub(dirt, cleaning);
+    isFurnitureEnabled[kCushion] = true;
 }
 
 // A sprite already gone still shows the hand and draws the sparkle to its place; once
 // enough are gone, every rub repeats what that unlocks.
-void TvLoungeScene::rub(Sprite* dirt, const Cleaning& cleaning) {
+void TvLoungeScene::onRub(Sprite* dirt) {
     hintHand->setPosition(dirt->getPositionX(), dirt->getPositionY() + kHintOverDirt);
     dirt->runAction(CallFunc::create([this] {
         hintHand->setVisible(true);
         shortPulse();
     }));
-    int32_t& cleaned = this->*cleaning.cleaned;
-    if (rubDirt(dirt, cleaning.fade)) ++cleaned;
-    if (cleaned > cleaning.enoughCleaned) (this->*cleaning.whenEnough)();
 }
 
-void TvLoungeScene::growPaintButton() {
-    paintButton->runAction(CallFunc::create(
-        [this] { paintButton->runAction(ScaleTo::create(kPaintButtonGrowSeconds, kPaintButtonGrowth)); }));
-    isPaintButtonEnabled = true;
-}
-
-void TvLoungeScene::showNextButton() {
+void TvLoungeScene::onToolsDone() {
     nextButton->runAction(CallFunc::create([this] {
-        showWithChime(nextButton, kNextButtonShown);
+        showNextButtonWithChime();
         hintHand->setVisible(false);
     }));
 }
@@ -304,18 +231,11 @@ void TvLoungeScene::showNextButton() {
 // What was carried stays where the last move put it; the tools go back into hiding.
 void TvLoungeScene::onTouchEnded(Touch*, Event*) {
     isItemPicked.fill(false);
-    isTableHandPicked = isChairPicked = isCushionPicked = isVasePicked = false;
-    if (isBroomPicked) {
-        broom->setVisible(false);
-        hintHand->setVisible(false);
-        isBroomPicked = false;
-    }
-    if (isPaintPicked) {
-        paintTool->setVisible(false);
-        hintHand->setVisible(false);
-        isPaintPicked = false;
-    }
+    isFurniturePicked.fill(false);
+    putToolsDown();
 }
+
+void TvLoungeScene::onToolPutDown(size_t) { hintHand->setVisible(false); }
 
 // --- hints ----------------------------------------------------------------------------
 

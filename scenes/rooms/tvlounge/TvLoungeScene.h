@@ -1,100 +1,69 @@
 // The TV lounge: thirteen loose things go into the basket, then the table is mended and
 // the chair, the vase and the cushion are put in their places, the broom sweeps the
 // cobwebs and the paint tool covers the stains on the wall. A pointing hand shows the next
-// object at every step; the last stain shows the next button, whose place leads back to
-// the room selection even while it is hidden. The remote works at any time: it rises onto
-// the table and the television's picture goes out.
+// object at every step; the last stain shows the next button, which leads back to the
+// room selection. The remote works at any time: it rises onto the table and the
+// television's picture goes out.
 #pragma once
 
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
+#include "scenes/common/RoomLayer.h"
 #include "scenes/rooms/tvlounge/TvLoungeLayout.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
-class TvLoungeScene final : public SceneLayer {
+class TvLoungeScene final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("TvLoungeScene"); }
-
     bool init() override;
 
 protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onToolPutDown(size_t tool) override;
+    void onRub(engine::Sprite* dirt) override;
+    void onToolsDone() override;
 
 private:
-    // A sprite of the layout that is only placed: its member, picture, position and z.
-    struct SpriteRow {
+    // A sprite of the layout and the member that keeps it (none: it is only placed).
+    struct PlacedRow {
         engine::Sprite* TvLoungeScene::*member;
-        const char* name;
-        const char* image;
-        engine::Vec2 position;
-        int z;
+        rows::SpriteRow sprite;
     };
-    static const SpriteRow kRoomRows[];
-    static const SpriteRow kRailAndBasketFrontRows[];
-    static const SpriteRow kToolBarRows[];
+    static const PlacedRow kRoomRows[];
+    static const PlacedRow kRailAndBasketFrontRows[];
 
     // A piece of furniture the finger carries once it is unlocked; `target` is the sprite
     // whose box it must reach (none: in place at the first move after it is taken), and
     // `place` what putting it there does.
-    struct Furniture {
+    struct FurnitureMembers {
         engine::Sprite* TvLoungeScene::*sprite;
-        bool TvLoungeScene::*enabled;
-        bool TvLoungeScene::*picked;
         engine::Sprite* TvLoungeScene::*target;
         void (TvLoungeScene::*place)();
     };
-    static const Furniture kTableHand;
-    static const Furniture kChair;
-    static const Furniture kVase;
-    static const Furniture kCushion;
-
-    // A tool and the dirt it rubs away.
-    struct Cleaning {
-        engine::Sprite* TvLoungeScene::*tool;
-        std::vector<engine::Sprite*> TvLoungeScene::*dirt;
-        FadeRule fade;
-        int32_t TvLoungeScene::*cleaned;
-        int enoughCleaned;
-        void (TvLoungeScene::*whenEnough)();
-    };
-    static const Cleaning kSweeping;
-    static const Cleaning kPainting;
+    static const std::array<FurnitureMembers, tvlounge::kFurnitureCount> kFurniture;
 
     // --- layout ---
-    void addRows(std::span<const SpriteRow> rows);
+    void addRows(std::span<const PlacedRow> rows);
     void addHintHand();
-    void addDirt(std::vector<engine::Sprite*>& list, const char* listName, const char* format,
-                 std::span<const engine::Vec2> positions);
     void addNextButtonAndTools();
-    void addItems();
 
     // --- touch down ---
     void pickItem(engine::Vec2 point);
-    void pickFurniture(const Furniture& piece, engine::Vec2 point);
-    void pressToolButton(engine::Sprite* button, bool enabled, engine::Sprite* tool, engine::Vec2 point);
-    void pickTool(const engine::Sprite* tool, bool& picked, engine::Vec2 point);
+    void pickFurniture(tvlounge::Furniture piece, engine::Vec2 point);
     void pressRemote(engine::Vec2 point);
     void settleRemote();
 
     // --- touch move ---
     void carryItems(engine::Vec2 point);
     void dropIntoBasket(engine::Sprite* item, bool& picked);
-    void carryFurniture(const Furniture& piece, engine::Vec2 point);
+    void carryFurniture(tvlounge::Furniture piece, engine::Vec2 point);
     void fitTablePart();
     void placeChair();
     void placeCushion();
     void placeVase();
-    void clean(const Cleaning& cleaning, engine::Vec2 point);
-    void rub(engine::Sprite* dirt, const Cleaning& cleaning);
-    void growPaintButton();
-    void showNextButton();
 
     // --- hints ---
     // The hand over a sprite's x at a fixed y or a lift above its y, shown by a one-step
@@ -102,46 +71,22 @@ private:
     void hintOver(const engine::Sprite* sprite, float y, bool aboveTheSprite, bool withShortPulse);
     void shortPulse();
 
-    engine::Sprite* background = nullptr;
     engine::Sprite* sofa = nullptr;
     engine::Sprite* table = nullptr;
     engine::Sprite* tableHand = nullptr;
     engine::Sprite* chair = nullptr;
-    engine::Sprite* lamp = nullptr;
     engine::Sprite* vase = nullptr;
-    engine::Sprite* tv = nullptr;
     engine::Sprite* tvScreen = nullptr;
     engine::Sprite* remote = nullptr;
-    engine::Sprite* stairs = nullptr;
-    engine::Sprite* stairArm = nullptr;
-    engine::Sprite* window = nullptr;
     engine::Sprite* basket = nullptr;
-    engine::Sprite* basketFront = nullptr;
     engine::Sprite* cushion = nullptr;
-    engine::Sprite* broomButton = nullptr;
-    engine::Sprite* paintButton = nullptr;
-    engine::Sprite* broom = nullptr;
-    engine::Sprite* paintTool = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     std::vector<engine::Sprite*> items;       // loose thing n at index n - 1
     std::vector<engine::Sprite*> cobwebs;     // cobweb n at index n - 1
     std::vector<engine::Sprite*> wallStains;  // stain n at index n - 1
 
     int32_t itemsInBasket = 0;
     std::array<bool, tvlounge::kItemCount> isItemPicked{};
-    bool isTableHandPicked = false;
-    bool isChairPicked = false;
-    bool isCushionPicked = false;
-    bool isVasePicked = false;
-    bool isBroomPicked = false;
-    bool isPaintPicked = false;
-    int32_t cobwebsCleaned = 0;
-    int32_t stainsCleaned = 0;
-    bool isTableHandEnabled = false;
-    bool isChairEnabled = false;
-    bool isCushionEnabled = false;
-    bool isVaseEnabled = false;
-    bool isBroomButtonEnabled = false;
-    bool isPaintButtonEnabled = false;
+    std::array<bool, tvlounge::kFurnitureCount> isFurniturePicked{};
+    std::array<bool, tvlounge::kFurnitureCount> isFurnitureEnabled{};
 };

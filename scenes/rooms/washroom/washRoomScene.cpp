@@ -11,16 +11,7 @@
 
 using namespace engine;
 using namespace washroom;
-
-// Indexed by Thing.
-const std::array<washRoomScene::ThingMembers, kThingCount> washRoomScene::kThingMembers = {{
-    {&washRoomScene::towel, &washRoomScene::isTowelPicked},
-    {&washRoomScene::thing6, &washRoomScene::isThing6Picked},
-    {&washRoomScene::thing7, &washRoomScene::isThing7Picked},
-    {&washRoomScene::thing8, &washRoomScene::isThing8Picked},
-    {&washRoomScene::thing9, &washRoomScene::isThing9Picked},
-    {&washRoomScene::thing10, &washRoomScene::isThing10Picked},
-}};
+using rows::Reach;
 
 // --- layout ---------------------------------------------------------------------------
 // Equal z-orders draw in the order of creation, so the order below is the picture: the
@@ -34,103 +25,80 @@ bool washRoomScene::init() {
     addFloor();
     addThings();
     addDirt();
-    towelTarget = addTarget(kTowelTarget.size, kTowelTarget.position, kTargetZ, kTowelTarget.name);
-    thingsTarget = addTarget(kThingsTarget.size, kThingsTarget.position, kTargetZ, kThingsTarget.name);
+    towelTarget = addTarget(kTowelTarget, kTargetZ);
+    thingsTarget = addTarget(kThingsTarget, kTargetZ);
     createStarParticals();
     return true;
 }
 
-Sprite* washRoomScene::add(const SpriteRow& row, Node* parent) {
-    return addSprite(row.image, row.position, row.z, row.name, parent);
-}
-
 void washRoomScene::addRoom() {
-    background = addSprite("bath room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
-    toilet = add(kToilet);
-    sink = add(kSink);
-    tub = add(kTub);
+    addSprite("bath room/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
+    for (const SpriteRow& row : {kToilet, kSink, kTub}) addSprite(row);
 }
 
 void washRoomScene::addBathAndSink() {
-    sinkButton = add(kSinkButton);
+    sinkButton = addSprite(kSinkButton);
     sinkButton->runAction(pulseForever(kControlPulse));
-    sinkWater = add(kSinkWater);
-    sinkLayer = add(kSinkLayer);
-    sinkWaterLayer = add(kSinkWaterLayer);
-    sinkWrinkle = add(kSinkWrinkle);
-    bathWrinkle = add(kBathWrinkle);
-    bathButton = add(kBathButton);
+    sinkWater = addSprite(kSinkWater);
+    sinkLayer = addSprite(kSinkLayer);
+    sinkWaterLayer = addSprite(kSinkWaterLayer);
+    sinkWrinkle = addSprite(kSinkWrinkle);
+    bathWrinkle = addSprite(kBathWrinkle);
+    bathButton = addSprite(kBathButton);
     bathButton->runAction(pulseForever(kControlPulse));
-    bathWater = add(kBathWater);
-    bathWaterLayer = add(kBathWaterLayer);
-    bathLayer = add(kBathLayer);
-    // The taps are drawn twice at one place; the member keeps the second (addFloor).
+    bathWater = addSprite(kBathWater);
+    bathWaterLayer = addSprite(kBathWaterLayer);
+    bathLayer = addSprite(kBathLayer);
+    // The taps are drawn twice at one place; only the second (addFloor) carries the name.
     addSprite(kTubTaps.image, kTubTaps.position, kTubTaps.z, "");
 }
 
+// Drawn in this order; the tools unlock in the order of kTools.
 void washRoomScene::addToolBar() {
-    broomButton = add(kBroomButton);
-    broom = add(kBroom);
-    broom->setVisible(false);
-    broom->runAction(RotateTo::create(kBroomTurnSeconds, kBroomTurn));
-    paintButton = add(kPaintButton);
-    paintTool = add(kPaintTool);
-    paintTool->setVisible(false);
-    showerButton = add(kShowerButton);
-    shower = add(kShower);
-    shower->setVisible(false);
-    showerSpray = shower->addChild(ParticleSystem::create(kSprayDescription), 0);
+    useTools(kTools);
+    for (ToolIndex tool : {kBroomTool, kPaintTool, kShowerTool, kWiperTool}) {
+        addToolButton(tool);
+        addTool(tool);
+    }
+    showerSpray = tools[kShowerTool].sprite->addChild(ParticleSystem::create(kSprayDescription), 0);
     showerSpray->setName("showerSpray");
     showerSpray->setPosition(kSprayInShower);
     showerSpray->setRotation(kSprayTurn);
     showerSpray->stopSystem();
-    wiperButton = add(kWiperButton);
-    wiper = add(kWiper);
-    wiper->setVisible(false);
 }
 
 void washRoomScene::addFloor() {
-    tubTaps = add(kTubTaps);
-    mirror = add(kMirror);
-    floorWater = add(kFloorWater);
-    floorWater2 = add(kFloorWater2);
-    floorMud = add(kFloorMud);
+    addSprite(kTubTaps);
+    addSprite(kMirror);
+    floorWater = addSprite(kFloorWater);
+    floorWater2 = addSprite(kFloorWater2);
+    floorMud = addSprite(kFloorMud);
 }
 
 void washRoomScene::addThings() {
     auto lay = [this](Thing which) {
-        Sprite* sprite = add(kThings[static_cast<int>(which)].sprite);
+        Sprite*& sprite = things[static_cast<int>(which)];
+        sprite = addSprite(kThings[static_cast<int>(which)].sprite);
         sprite->setTag(kOnTheFloor);
-        return sprite;
     };
-    towel = lay(Thing::Towel);
-    thing6 = lay(Thing::Thing6);
-    thing7 = lay(Thing::Thing7);
-    thing8 = lay(Thing::Thing8);
-    thing10 = lay(Thing::Thing10);
-    nextButton = add(kNextButton);
-    nextButton->runAction(scaleWithPauseForever(1.8f, 0.5f, 1.5f));
-    nextButton->setVisible(false);
-    thing9 = lay(Thing::Thing9);
-    hintHand = add(kHintHand);
+    for (Thing which : {Thing::Towel, Thing::Thing6, Thing::Thing7, Thing::Thing8, Thing::Thing10}) lay(which);
+    addNextButton(kNextButton);
+    lay(Thing::Thing9);
+    hintHand = addSprite(kHintHand);
     hintHand->setVisible(false);
 }
 
 void washRoomScene::addDirt() {
-    wallStains.reserve(kWallStainsList.capacity);
-    cracks.reserve(kCracksList.capacity);
-    germs.reserve(kGermsList.capacity);
-    cobwebs.reserve(kCobwebsList.capacity);
     addList(kWallStainsList, kWallStains, wallStains);
     addList(kCracksList, kCracks, cracks);
     addList(kCobwebsList, kCobwebs, cobwebs);
     addList(kGermsList, kGerms, germs);
-}
-
-void washRoomScene::addList(const ListRow& list, std::span<const Vec2> positions, SpriteList& sprites) {
-    for (size_t i = 0; i < positions.size(); ++i)
-        sprites.push_back(addSprite(numbered(list.imageFormat, i + 1), positions[i], 0,
-                                    listEntry(list.name, i)));
+    cleans(kBroomTool, cobwebs, kCobwebFade);
+    cleans(kPaintTool, wallStains, kStainFade);
+    cleans(kWiperTool, {&floorWater, 1}, kPuddleFade);
+    cleans(kWiperTool, {&floorMud, 1}, kMudFade);
+    cleans(kWiperTool, {&floorWater2, 1}, kPuddleFade);
+    cleans(kShowerTool, cracks, kCrackFade);
 }
 
 // --- touch down -----------------------------------------------------------------------
@@ -138,7 +106,7 @@ void washRoomScene::addList(const ListRow& list, std::span<const Vec2> positions
 
 bool washRoomScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
-    returnToSelection(nextButton, point);  // answers only once the button is shown
+    returnToSelection(nextButton, point);
     takeThings(point);
     pullBathPlug(point);
     pullSinkPlug(point);
@@ -183,10 +151,7 @@ void washRoomScene::pullSinkPlug(Vec2 point) {
     sinkButton->stopAllActions();
     sinkButton->runAction(Sequence::create(
         drainSequence(sinkLayer, sinkWrinkle, sinkWaterLayer, sinkWater, [this] { sparkleWithChimeAt(kSinkSparkle); }),
-        CallFunc::create([this] {
-            isBroomButtonEnabled = true;
-            broomButton->runAction(pulseForever(kBroomButtonPulse));
-        })));
+        CallFunc::create([this] { enableTool(kBroomTool); })));
     isSinkDrained = true;
 }
 
@@ -209,43 +174,12 @@ void washRoomScene::hintAtControl(Vec2 point) {
     hintHand->runAction(pulseForever(kQuickPulse, 1.0f, kQuickPulseHalf));
 }
 
-// A tool is taken wherever it lies, shown or not; its button answers once unlocked.
-void washRoomScene::pressToolBar(Vec2 point) {
-    if (hits(broomButton, point) && isBroomButtonEnabled) bringOut(broom, kBroomBroughtOut, true);
-    if (hits(broom, point)) takeTool(broomButton, isBroomPicked);
-    if (hits(paintButton, point) && isPaintButtonEnabled) bringOut(paintTool, kPaintBroughtOut, true);
-    if (hits(paintTool, point)) takeTool(paintButton, isPaintPicked);
-    if (hits(wiperButton, point) && isWiperButtonEnabled) bringOut(wiper, kWiperBroughtOut, true);
-    if (hits(wiper, point)) takeTool(wiperButton, isWiperPicked);
-    if (hits(showerButton, point) && isShowerButtonEnabled) bringOut(shower, kShowerBroughtOut, false);
-    if (hits(shower, point)) {
-        takeTool(showerButton, isShowerPicked);
-        showerSpray->resetSystem();
-    }
-}
-
-void washRoomScene::bringOut(Sprite* tool, Vec2 place, bool clicks) {
-    if (clicks) playClick();
-    tool->setPosition(place);
-    tool->setVisible(true);
-}
-
-// Taking a tool ends every pulse its button carries.
-void washRoomScene::takeTool(Sprite* button, bool& picked) {
-    settle(button, kButtonRestSeconds);
-    playClick();
-    picked = true;
-}
-
 // --- touch move -----------------------------------------------------------------------
 
 void washRoomScene::onTouchMoved(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     if (!areThingsPutAway()) carryThings(point);
-    sweep(point);
-    paint(point);
-    wipeFloor(point);
-    washCracks(point);
+    moveTools(point);
     washGerms();
 }
 
@@ -258,7 +192,7 @@ void washRoomScene::carryThings(Vec2 point) {
         Sprite* sprite = thing(which);
         if (!isPicked(which) || sprite->getTag() != kOnTheFloor) continue;
         sprite->setPosition(point);
-        if (overlaps(sprite, targetOf(kThings[static_cast<int>(which)])))
+        if (reaches(sprite, targetOf(kThings[static_cast<int>(which)]), Reach::BoxesMeet))
             putAway(which);
     }
     if (!areThingsPutAway()) return;
@@ -272,101 +206,40 @@ void washRoomScene::putAway(Thing which) {
     Sprite* sprite = thing(which);
     sprite->setTag(kPutAway);
     hintHand->setVisible(false);
-    sprite->setPosition(row.place);
-    if (row.turn) sprite->runAction(RotateTo::create(kPutAwayTurnSeconds, *row.turn));
-    sparkleWithChimeAt(row.sparkle);
+    land(sprite, row.lands);
     ++thingsPutAway;
     if (row.logsCount) log("count %d", thingsPutAway);
 }
 
-// The broom needs no unlocked button: even the hidden broom at the origin sweeps.
-// Past the fourth cobweb every move over a cobweb's place unlocks the paint tool again,
-// each time with one more pulse on its button.
-void washRoomScene::sweep(Vec2 point) {
-    if (!isBroomPicked) return;
-    broom->setPosition(point);
-    for (Sprite* cobweb : cobwebs) {
-        if (!isUnder(cobweb, broom)) continue;
-        if (rubDirt(cobweb, kCobwebFade)) log("count %d", ++cobwebsCleaned);
-        if (cobwebsCleaned > kCobwebsBeforePaint)
-            unlock(paintButton, isPaintButtonEnabled, paintButton, kToolButtonPulse);
-    }
-}
-
-void washRoomScene::paint(Vec2 point) {
-    if (!isPaintPicked || !isPaintButtonEnabled) return;
-    paintTool->setPosition(point);
-    for (Sprite* stain : wallStains) {
-        if (!isUnder(stain, paintTool)) continue;
-        if (rubDirt(stain, kStainFade)) ++stainsCleaned;
-        if (stainsCleaned <= kStainsBeforeWiper) continue;
-        settle(paintButton, kPaintButtonRestSeconds);
-        unlock(wiperButton, isWiperButtonEnabled, wiperButton, kToolButtonPulse);
-    }
-}
-
-// Only the first spot under the wiper is wiped, in the order puddle, mud, second puddle,
-// even when that first one is already gone.
-void washRoomScene::wipeFloor(Vec2 point) {
-    if (!isWiperPicked || !isWiperButtonEnabled) return;
-    wiper->setPosition(point);
-    const std::pair<Sprite*, FadeRule> spots[] = {
-        {floorWater, kPuddleFade}, {floorMud, kMudFade}, {floorWater2, kPuddleFade}};
-    for (const auto& [spot, rule] : spots) {
-        if (!isUnder(spot, wiper)) continue;
-        if (rubDirt(spot, rule)) ++floorSpotsCleaned;
-        break;
-    }
-    if (floorSpotsCleaned > kFloorSpotsBeforeShower)
-        unlock(wiper, isShowerButtonEnabled, showerButton, kToolButtonPulse);
-}
-
-// The count starts over at the third crack, so the last two do not show the button again.
-void washRoomScene::washCracks(Vec2 point) {
-    if (!isShowerPicked || !isShowerButtonEnabled) return;
-    shower->setPosition(point);
-    for (Sprite* crack : cracks)
-        if (isUnder(crack, shower) && rubDirt(crack, kCrackFade)) ++cracksCleaned;
-    if (cracksCleaned <= kCracksBeforeNextButton) return;
-    cracksCleaned = 0;
-    nextButton->runAction(CallFunc::create([this] { showWithChime(nextButton, kNextButtonShown); }));
+// The shower's crack count starts over at the third crack, so the last two do not show
+// the button again.
+void washRoomScene::onToolsDone() {
+    nextButton->runAction(CallFunc::create([this] { showNextButtonWithChime(); }));
 }
 
 // The germs go under the shower's box wherever it stands, shown or not, on every move,
 // and count for nothing.
 void washRoomScene::washGerms() {
     for (Sprite* germ : germs)
-        if (isUnder(germ, shower)) rubDirt(germ, kGermFade);
-}
-
-// A one-step call-back on `runsOn` that sets the flag and adds an endless pulse to `pulses`.
-void washRoomScene::unlock(Sprite* runsOn, bool& enabled, Sprite* pulses, float peak) {
-    runsOn->runAction(CallFunc::create([flag = &enabled, pulses, peak] {
-        *flag = true;
-        pulses->runAction(pulseForever(peak));
-    }));
+        if (hits(tools[kShowerTool].sprite, germ->getPosition())) rubDirt(germ, kGermFade);
 }
 
 // --- touch up -------------------------------------------------------------------------
 
 // A thing let go before its place stays where it is and can be taken again.
 void washRoomScene::onTouchEnded(Touch*, Event*) {
-    for (const ThingMembers& members : kThingMembers) this->*members.picked = false;
+    isThingPicked.fill(false);
     putToolsDown();
 }
 
+void washRoomScene::onToolTaken(size_t tool) {
+    if (tool == kShowerTool) showerSpray->resetSystem();
+}
+
 // A tool put down keeps its position; its button brings it out again at its start.
-void washRoomScene::putToolsDown() {
-    for (auto [tool, picked] : {std::pair{broom, &isBroomPicked}, std::pair{paintTool, &isPaintPicked},
-                                std::pair{wiper, &isWiperPicked}}) {
-        if (!*picked) continue;
-        tool->setVisible(false);
-        hintHand->setVisible(false);
-        *picked = false;
-    }
-    if (isShowerPicked) {
-        isShowerPicked = false;
+void washRoomScene::onToolPutDown(size_t tool) {
+    if (tool == kShowerTool)
         showerSpray->stopSystem();
-        shower->setVisible(false);
-    }
+    else
+        hintHand->setVisible(false);
 }

@@ -8,51 +8,41 @@
 #pragma once
 
 #include "engine/actions/Sequence.h"
-#include "scenes/common/SceneLayer.h"
-#include "scenes/rooms/RoomTable.h"
-#include "scenes/rooms/washroom/WashRoomTables.h"
+#include "scenes/common/RoomLayer.h"
+#include "scenes/rooms/washroom/WashRoomLayout.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
-class washRoomScene final : public SceneLayer {
+class washRoomScene final : public RoomLayer {
 public:
-    static std::unique_ptr<engine::Scene> createScene() { return createRoomScene("washRoomScene"); }
-
     bool init() override;
 
 protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onToolTaken(size_t tool) override;
+    void onToolPutDown(size_t tool) override;
+    void onToolsDone() override;
 
 private:
-    // The members a thing to put away is played with.
-    struct ThingMembers {
-        engine::Sprite* washRoomScene::*sprite;
-        bool washRoomScene::*picked;
-    };
-    static const std::array<ThingMembers, washroom::kThingCount> kThingMembers;
-
     using SpriteList = std::vector<engine::Sprite*>;
 
     // --- layout ---
-    engine::Sprite* add(const washroom::SpriteRow& row, engine::Node* parent = nullptr);
     void addRoom();
     void addBathAndSink();
     void addToolBar();
     void addFloor();
     void addThings();
     void addDirt();
-    void addList(const washroom::ListRow& list, std::span<const engine::Vec2> positions, SpriteList& sprites);
 
     // --- tidying and draining ---
-    engine::Sprite* thing(washroom::Thing which) const { return this->*kThingMembers[static_cast<int>(which)].sprite; }
-    bool& isPicked(washroom::Thing which) { return this->*kThingMembers[static_cast<int>(which)].picked; }
+    engine::Sprite* thing(washroom::Thing which) const { return things[static_cast<int>(which)]; }
+    bool& isPicked(washroom::Thing which) { return isThingPicked[static_cast<int>(which)]; }
     const engine::Sprite* targetOf(const washroom::ThingRow& row) const;
     bool areThingsPutAway() const { return thingsPutAway == washroom::kThingCount; }
     void takeThings(engine::Vec2 point);
@@ -65,24 +55,10 @@ private:
                                                   std::function<void()> drained);
     void hintAtControl(engine::Vec2 point);
 
-    // --- the tools ---
-    void pressToolBar(engine::Vec2 point);
-    void bringOut(engine::Sprite* tool, engine::Vec2 place, bool clicks);
-    void takeTool(engine::Sprite* button, bool& picked);
-    void sweep(engine::Vec2 point);
-    void paint(engine::Vec2 point);
-    void wipeFloor(engine::Vec2 point);
-    void washCracks(engine::Vec2 point);
+    // --- the dirt the tool bar does not clean ---
     void washGerms();
-    void unlock(engine::Sprite* runsOn, bool& enabled, engine::Sprite* pulses, float peak);
-    void putToolsDown();
 
-    static bool isUnder(const engine::Node* dirt, const engine::Node* tool) { return hits(tool, dirt->getPosition()); }
-
-    engine::Sprite* background = nullptr;
-    engine::Sprite* toilet = nullptr;
-    engine::Sprite* sink = nullptr;
-    engine::Sprite* tub = nullptr;
+    // The sprites the room's rules move; the fixtures and the decoration are only placed.
     engine::Sprite* sinkButton = nullptr;
     engine::Sprite* sinkWater = nullptr;
     engine::Sprite* sinkLayer = nullptr;
@@ -93,55 +69,22 @@ private:
     engine::Sprite* bathWater = nullptr;
     engine::Sprite* bathWaterLayer = nullptr;
     engine::Sprite* bathLayer = nullptr;
-    engine::Sprite* tubTaps = nullptr;
-    engine::Sprite* mirror = nullptr;
     engine::Sprite* floorWater = nullptr;
     engine::Sprite* floorWater2 = nullptr;
     engine::Sprite* floorMud = nullptr;
-    engine::Sprite* towel = nullptr;
-    engine::Sprite* thing6 = nullptr;
-    engine::Sprite* thing7 = nullptr;
-    engine::Sprite* thing8 = nullptr;
-    engine::Sprite* thing9 = nullptr;
-    engine::Sprite* thing10 = nullptr;
     engine::Sprite* towelTarget = nullptr;
     engine::Sprite* thingsTarget = nullptr;
-    engine::Sprite* broomButton = nullptr;
-    engine::Sprite* paintButton = nullptr;
-    engine::Sprite* showerButton = nullptr;
-    engine::Sprite* wiperButton = nullptr;
-    engine::Sprite* broom = nullptr;
-    engine::Sprite* paintTool = nullptr;
-    engine::Sprite* shower = nullptr;
-    engine::Sprite* wiper = nullptr;
     engine::ParticleSystem* showerSpray = nullptr;
     engine::Sprite* hintHand = nullptr;
-    engine::Sprite* nextButton = nullptr;
     SpriteList wallStains;
     SpriteList cracks;
     SpriteList germs;
     SpriteList cobwebs;
+    std::array<engine::Sprite*, washroom::kThingCount> things{};  // indexed by Thing, named after their rows
 
-    bool isTowelPicked = false;
-    bool isThing6Picked = false;
-    bool isThing7Picked = false;
-    bool isThing8Picked = false;
-    bool isThing9Picked = false;
-    bool isThing10Picked = false;
+    std::array<bool, washroom::kThingCount> isThingPicked{};
     int32_t thingsPutAway = 0;
     bool isBathDrained = false;
     bool isSinkEnabled = false;
     bool isSinkDrained = false;
-    bool isBroomButtonEnabled = false;
-    bool isPaintButtonEnabled = false;
-    bool isWiperButtonEnabled = false;
-    bool isShowerButtonEnabled = false;
-    bool isBroomPicked = false;
-    bool isPaintPicked = false;
-    bool isWiperPicked = false;
-    bool isShowerPicked = false;
-    int32_t cobwebsCleaned = 0;
-    int32_t stainsCleaned = 0;
-    int32_t floorSpotsCleaned = 0;
-    int32_t cracksCleaned = 0;
 };

@@ -1,5 +1,5 @@
 // The bedroom's pictures fit the screen where the room lays them out.
-#include "scenes/rooms/bedroom/BedRoomTables.h"
+#include "scenes/rooms/bedroom/BedRoomLayout.h"
 
 #include "support/DrawnArea.h"
 

@@ -64,13 +64,13 @@ TEST_F(BedRoom, BuildsEveryNamedMemberFromThePackAndHidesTheBanner) {
     EXPECT_FALSE(sparkle()->isActive());
 }
 
-TEST_F(BedRoom, ThePlaceOfTheHiddenNextButtonLeadsBackToTheSelection) {
+TEST_F(BedRoom, ThePlaceOfTheHiddenNextButtonKeepsTheChildInTheRoom) {
     ASSERT_FALSE(sprite("nextButton")->isVisible());
     tap(kNextButton);
-    EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_EQ(clicks(), 0u);
     frames(kOneSecond);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "BedRoomScene");
 }
 
 struct ToolCallUp {

@@ -2,17 +2,21 @@
 // dragging litter into the basket, laying the planks, fitting the hati and hammering.
 #pragma once
 
-#include "scenes/rooms/garden/GardenLayout.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+// The garden's numbers as its rules give them, so that a wrong value in the room's own
+// tables fails here: the 26 pieces of litter and the screen point they are dropped on.
+constexpr int kLitterCount = 26;
+constexpr engine::Vec2 kLitterDropPoint{423.97f, 144.05f};
+
 class GardenFixture : public SceneFixture {
 protected:
-    static constexpr engine::Vec2 kRightButton = garden::kScrollRightButton;
-    static constexpr engine::Vec2 kLeftButton = garden::kScrollLeftButton;
+    static constexpr engine::Vec2 kRightButton{689.03f, 70.16f};
+    static constexpr engine::Vec2 kLeftButton{310.35f, 72.36f};
     static constexpr engine::Vec2 kToolButton1{49.51f, 487.71f};
 
     void SetUp() override {
@@ -58,10 +62,10 @@ protected:
     }
     void collectLitter(int n) {
         bringIntoView(node(item(n))->getPositionX());
-        drag(overGarden(freeSpotOf(n)), garden::kLitterDropPoint);
+        drag(overGarden(freeSpotOf(n)), kLitterDropPoint);
     }
     void collectAllLitter() {
-        for (int n = 1; n <= garden::kLitterCount; ++n) collectLitter(n);
+        for (int n = 1; n <= kLitterCount; ++n) collectLitter(n);
     }
     // Scrolls so that both a plank or the hati and its target are in view, clear of the
     // scroll buttons.

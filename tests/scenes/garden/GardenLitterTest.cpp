@@ -36,10 +36,10 @@ TEST_F(GardenLitter, TouchesHitPiecesWhereTheScrolledGardenShowsThem) {
     const Vec2 shown = piece1 - Vec2(450, 0);
     tap(shown);
     EXPECT_EQ(clicks(), before + 1);
-    drag(shown, garden::kLitterDropPoint);
+    drag(shown, kLitterDropPoint);
     EXPECT_FALSE(node(item(1))->isVisible());
     EXPECT_EQ(logs_, std::vector<std::string>{"count 1"});
-    EXPECT_TRUE(samePoint(node(item(1))->getPosition(), garden::kLitterDropPoint + Vec2(450, 0)))
+    EXPECT_TRUE(samePoint(node(item(1))->getPosition(), kLitterDropPoint + Vec2(450, 0)))
         << "it rests under the screen's drop point, in garden points";
 }
 
@@ -53,7 +53,7 @@ TEST_F(GardenLitter, TheBasketTakesLitterAtTheSameScreenPointWhateverTheScroll) 
         const int n = c.piece;
         if (c.framesHeld) holdScroll(kRightButton, c.framesHeld);
         const size_t before = logs_.size();
-        drag(overGarden(node(item(n))->getPosition()), garden::kLitterDropPoint);
+        drag(overGarden(node(item(n))->getPosition()), kLitterDropPoint);
         EXPECT_EQ(logs_.size(), before + 1);
         EXPECT_FALSE(node(item(n))->isVisible());
         EXPECT_EQ(star()->getPosition(), Vec2(423.97f, 164.05f));
@@ -70,16 +70,16 @@ TEST_F(GardenLitter, ACarriedPieceDrawsAboveEverythingAndStaysWhereItIsLetGo) {
 }
 
 TEST_F(GardenLitter, APieceInTheBasketStillAnswersButCountsOnce) {
-    drag(node(item(26))->getPosition(), garden::kLitterDropPoint);
+    drag(node(item(26))->getPosition(), kLitterDropPoint);
     ASSERT_EQ(logs_.size(), 1u);
     const size_t clicksBefore = clicks();
     const size_t sparklesBefore = sparkles();
 
-    down(garden::kLitterDropPoint);
+    down(kLitterDropPoint);
     EXPECT_EQ(clicks(), clicksBefore + 1) << "hidden, it still takes the touch";
     move(600, 300);
-    move(garden::kLitterDropPoint);
-    up(garden::kLitterDropPoint);
+    move(kLitterDropPoint);
+    up(kLitterDropPoint);
     EXPECT_EQ(logs_.size(), 1u);
     EXPECT_EQ(sparkles(), sparklesBefore);
     EXPECT_FALSE(node(item(26))->isVisible());
@@ -100,12 +100,12 @@ TEST_F(GardenLitter, ACancelledTouchKeepsThePiecePickedForTheNextTouch) {
 }
 
 TEST_F(GardenLitter, TheLastPieceHidesTheBasketWithTwoSparklesAndPointsAtPlank1) {
-    for (int n = 1; n < garden::kLitterCount; ++n) collectLitter(n);
+    for (int n = 1; n < kLitterCount; ++n) collectLitter(n);
     ASSERT_EQ(logs_.size(), 25u);
     ASSERT_TRUE(node("basket")->isVisible());
     const size_t before = sparkles();
 
-    collectLitter(garden::kLitterCount);
+    collectLitter(kLitterCount);
     EXPECT_EQ(logs_.back(), "count 26");
     EXPECT_FALSE(node("basket")->isVisible());
     EXPECT_EQ(sparkles(), before + 2);

@@ -1,4 +1,5 @@
 #include "scenes/kitchen/KitchenFixture.h"
+#include "scenes/rooms/kitchen/KitchenLayout.h"
 
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ TEST_F(KitchenLayout, EverySpriteStandsInItsParentAtItsPlaceAndDepth) {
     for (const char* target : {"sinkTarget", "rackTarget"}) {
         EXPECT_EQ(sprite(target)->getContentSize(), Size(150, 150)) << target;
     }
-    for (int i = 0; i < kitchen::kDishCount; ++i) {
+    for (int i = 0; i < kDishCount; ++i) {
         EXPECT_TRUE(samePoint(dish(i)->getPosition(), {38, 31})) << i;
         EXPECT_EQ(dish(i)->getLocalZOrder(), 3) << i;
         EXPECT_EQ(mud(i)->getLocalZOrder(), 0) << i;
@@ -81,7 +82,7 @@ TEST_F(KitchenLayout, TheRowsDrawInCreationOrderWithinEachDepth) {
     EXPECT_EQ(drawOrder(node("character")),
               (std::vector<std::string>{"eyeBall", "eyeBall1", "eyeBall2", "characterHand"}));
     std::vector<std::string> dishes;
-    for (int i = 0; i < kitchen::kDishCount; ++i) dishes.push_back(entry("dishes", i));
+    for (int i = 0; i < kDishCount; ++i) dishes.push_back(entry("dishes", i));
     EXPECT_EQ(drawOrder(node("characterHand")), dishes);
 }
 
@@ -92,14 +93,14 @@ struct DishLiteral {
 };
 
 TEST_F(KitchenLayout, EachDishCarriesItsOwnDirtAndHasItsOwnSlot) {
-    const DishLiteral rows[kitchen::kDishCount] = {
+    const DishLiteral rows[kDishCount] = {
         {"cup-mud-1.png", {38, 31}, {97, 458}},  {"cup-mud.png", {38, 31}, {158, 397}},
         {"knife-mud.png", {71, 34}, {106, 401}}, {"jug-mud.png", {34, 28}, {108, 521}},
         {"tray-mud.png", {72, 29}, {263, 529}},  {"glass-mud.png", {45, 27}, {167, 525}},
         {"patli-mud.png", {42, 14}, {263, 458}}, {"bowl-mud.png", {37, 36}, {261, 408}},
         {"spone-mud.png", {30, 34}, {158, 453}},
     };
-    for (int i = 0; i < kitchen::kDishCount; ++i) {
+    for (int i = 0; i < kDishCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(std::string("Kitchen/") + rows[i].dirt, kitchen::kDishes[i].dirtPicture);
         EXPECT_TRUE(samePoint(mud(i)->getPosition(), rows[i].dirtPosition));

@@ -4,7 +4,10 @@
 #include <vector>
 
 using namespace engine;
-using namespace kitchen;
+
+namespace {
+constexpr Vec2 kNextButtonShown{800, 300};  // where the finished kitchen shows its next button
+}  // namespace
 
 class Kitchen : public KitchenFixture {};
 
@@ -47,12 +50,12 @@ TEST_F(Kitchen, AtTheStartOnlyTheDishInTheHandAnswers) {
     EXPECT_EQ(clicks(), 1u);
 }
 
-TEST_F(Kitchen, ThePlaceOfTheHiddenNextButtonLeavesTheRoomAtOnce) {
+TEST_F(Kitchen, ThePlaceOfTheHiddenNextButtonKeepsTheChildInTheRoom) {
     tap({10, 10});
-    EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_EQ(clicks(), 0u);
     seconds(1);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "kitchenScene");
 }
 
 TEST_F(Kitchen, ADishOnTheSinkSnapsInAndTheCharacterLeavesPointingAtTheBottle) {
@@ -251,7 +254,7 @@ TEST_F(Kitchen, TheTapRinsesAndTurnsOffOnlyOnceTheBubblesShow) {
     move({427, 90});  // the sink takes it no more
     EXPECT_TRUE(samePoint(dish(0)->getPosition(), {427, 90}));
     move({223, 474});
-    EXPECT_TRUE(samePoint(dish(0)->getPosition(), kDishes[0].rackSlot));
+    EXPECT_TRUE(samePoint(dish(0)->getPosition(), kRackSlots[0]));
     EXPECT_FALSE(sprite("hintHand")->isVisible());
     EXPECT_FALSE(mud(0)->isVisible());
 }
@@ -278,7 +281,7 @@ TEST_F(Kitchen, NineDishesGoToTheirSlotsAndTheLastClosesTheCupboard) {
         rinse();
         const size_t before = sparkles();
         drag(kEmptyWall, {kCupboard.x + 20 - 5 * i, kCupboard.y - 10 + 3 * i});
-        EXPECT_TRUE(samePoint(dish(i)->getPosition(), kDishes[i].rackSlot)) << i;
+        EXPECT_TRUE(samePoint(dish(i)->getPosition(), kRackSlots[i])) << i;
         EXPECT_FALSE(mud(i)->isVisible()) << i;
         EXPECT_EQ(sparkles(), before + (i + 1 < kDishCount ? 1 : 3)) << i;
         seconds(1.2f);
@@ -294,7 +297,7 @@ TEST_F(Kitchen, NineDishesGoToTheirSlotsAndTheLastClosesTheCupboard) {
     scrub(10);
     rinse();
     drag(kEmptyWall, {500, 300});
-    for (int i = 0; i < kDishCount; ++i) EXPECT_TRUE(samePoint(dish(i)->getPosition(), kDishes[i].rackSlot)) << i;
+    for (int i = 0; i < kDishCount; ++i) EXPECT_TRUE(samePoint(dish(i)->getPosition(), kRackSlots[i])) << i;
 
     tap(kNextButtonShown);
     EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
@@ -313,7 +316,7 @@ TEST_F(Kitchen, RinsingBeforeTheNextDishIsTakenSendsItToTheCupboardDirty) {
     EXPECT_TRUE(samePoint(dish(1)->getPosition(), kSink)) << "the sink does not take it";
     move(kCupboard);
     up(kCupboard);
-    EXPECT_TRUE(samePoint(dish(1)->getPosition(), kDishes[1].rackSlot));
+    EXPECT_TRUE(samePoint(dish(1)->getPosition(), kRackSlots[1]));
     EXPECT_TRUE(mud(1)->isVisible());
 }
 

@@ -1,15 +1,22 @@
-#include "scenes/rooms/laundry/HangingLayout.h"
 #include "support/SceneFixture.h"
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using namespace engine;
-using namespace hanging;
 
 namespace {
 
+// The hanging's numbers as its rules give them: the basket every cloth lies in, the six
+// markers on the line and how far below its marker a hung cloth hangs.
+constexpr size_t kClothCount = 6;
+constexpr Vec2 kInTheBasket{777, 115};
+constexpr std::array<Vec2, kClothCount> kHangPointPositions = {{
+    {148.74f, 427}, {267, 413}, {375.4f, 402}, {497.35f, 395}, {619.3f, 394}, {752.02f, 391},
+}};
+constexpr float kHangDrop = 50;
 constexpr Vec2 kOnTheBasket{777, 140};  // on the clothes, above the basket's front
 constexpr int kOneSecond = 60;
 
@@ -115,15 +122,13 @@ TEST_F(Hanging, AHungClothCannotBeTakenAgainAndNothingIsCountedTwice) {
     EXPECT_TRUE(nextButton()->isVisible());
 }
 
-TEST_F(Hanging, TheHiddenNextButtonsPlaceLeavesForTheSelectionWithTheSparkle) {
+// Where the sixth cloth hangs: a child dragging it there is not thrown out of the room.
+TEST_F(Hanging, TheHiddenNextButtonsPlaceKeepsTheChildInTheRoom) {
     ASSERT_FALSE(nextButton()->isVisible());
     down({800, 310});
-    auto* sparkle = particles("starParticle");
-    EXPECT_TRUE(standsAt(sparkle, {800, 310}));
-    EXPECT_TRUE(sparkle->isActive());
-    EXPECT_EQ(sparkles(), 1u);
-    frames();
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_FALSE(particles("starParticle")->isActive());
+    EXPECT_EQ(sparkles(), 0u);
     frames(kOneSecond);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "HangingScene");
 }

@@ -1,5 +1,4 @@
 #include "engine/scene/Label.h"
-#include "scenes/rooms/laundry/LaundryLayout.h"
 #include "scenes/rooms/laundry/laundaryScene.h"
 #include "support/SceneFixture.h"
 
@@ -8,9 +7,24 @@
 #include <vector>
 
 using namespace engine;
-using namespace laundry;
 
 namespace {
+
+// The laundry's numbers as its rules give them.
+constexpr int kDrumClothCount = 6;
+constexpr Vec2 kDrumClothes{741, 295};
+constexpr Vec2 kPipePlaced{265.89926f, 173.14114f};
+constexpr Vec2 kPipeStreamPouring{795, 708.0033f};
+constexpr Vec2 kPipeLeaving{-33, 200};
+constexpr Vec2 kBottleStart{391.78f, 250.62f};
+constexpr Vec2 kCapPlace{390.16f, 333};
+constexpr float kBottleUnderCap = 80;
+constexpr Vec2 kBottlePouring{533.86f, 552};
+constexpr float kTippedOver = 88.8f;
+constexpr float kBackUpright = -4.8f;
+constexpr Vec2 kMachineButton{750, 442};
+constexpr int kCountdownStart = 8844;
+constexpr Vec2 kCountdownLabel{838.9f, 453};
 
 constexpr const char* kShower = "sound sound/shower.wav";
 constexpr int kFramesPerSecond = 60;
@@ -18,6 +32,7 @@ constexpr int kFramesPerSecond = 60;
 // Points of the pictures a child touches.
 constexpr Vec2 kOnThePipe{200, 300};  // the hose, left of the bottle
 constexpr Vec2 kByTheMachine{200, 200};
+constexpr Vec2 kOnTheNextButton{800, 310};
 constexpr Vec2 kOnTheDropTarget{420, 330};  // the bottle's box reaches the drop target
 constexpr Vec2 kSparkleCentre{480, 320};
 
@@ -249,7 +264,7 @@ TEST_F(Laundry, TheCountdownStopsAtZero) {
 }
 
 TEST_F(Laundry, TheNextButtonLeadsToTheHangingOnlyOnceShown) {
-    tap(kNextButton);
+    tap(kOnTheNextButton);
     EXPECT_EQ(sparkles(), 0u);
     frames(kFramesPerSecond);
     EXPECT_EQ(runningSceneName(), "laundaryScene");
@@ -257,8 +272,8 @@ TEST_F(Laundry, TheNextButtonLeadsToTheHangingOnlyOnceShown) {
     fillTheMachine();
     pressTheMachineButton();
     trace_.clear();
-    down(kNextButton);
-    EXPECT_TRUE(standsAt(sparkle(), kNextButton));
+    down(kOnTheNextButton);
+    EXPECT_TRUE(standsAt(sparkle(), kOnTheNextButton));
     EXPECT_EQ(sparkles(), 1u);
     frames();
     EXPECT_EQ(countTrace("transition progress-horizontal 0.5 HangingScene"), 1u);

@@ -10,18 +10,26 @@ protected:
         seconds(0.2f);  // the broom's tilt, and with it the box it waits in at the origin
     }
 
-    // The hidden broom waits at the origin, where a touch clear of the next button takes it.
-    static constexpr Vec2 kHiddenBroom{100, 100};
+    // Where the tools wait hidden (with the next button), and where their buttons bring them.
+    static constexpr Vec2 kTheOrigin{10, 10};
+    static constexpr Vec2 kBroughtOut{300, 300};
     static constexpr Vec2 kFarFromTheDirt{100, 600};
 
-    void sweep(int cobwebNumber) { rub(tvlounge::kCobwebs[cobwebNumber - 1], kRubsToClean); }
-    void paint(int stainNumber) { rub(tvlounge::kWallStains[stainNumber - 1], kRubsToClean); }
-    // Takes the hidden broom from the origin and leaves it, hidden, far from the dirt, so
-    // that the paint tool can be taken there on its own.
-    void moveTheBroomAway() { drag(kHiddenBroom, kFarFromTheDirt); }
-    void takeTheHiddenPaintTool() {
-        moveTheBroomAway();
-        down(50, 80);
+    void sweep(int cobwebNumber) { rub(kCobwebs[cobwebNumber - 1], kRubsToClean); }
+    void paint(int stainNumber) { rub(kWallStains[stainNumber - 1], kRubsToClean); }
+    // Plays to the broom, brings it out with its button and takes it; the touch stays down.
+    void holdTheBroom() {
+        playToTheBroom();
+        tap(kBroomButton);
+        down(kBroughtOut);
+    }
+    // With the broom held: three cobwebs swept unlock the paint tool, whose button brings it
+    // out where it is taken; the touch stays down.
+    void holdThePaintTool() {
+        for (int n = 1; n <= 3; ++n) sweep(n);
+        up(kCobwebs[2]);
+        tap(kPaintButton);
+        down(kBroughtOut);
     }
 };
 
@@ -40,52 +48,70 @@ TEST_F(TvLoungeCleaning, TheBroomButtonAnswersOnlyOnceTheCushionIsOnTheSofa) {
     EXPECT_FLOAT_EQ(sprite("broomButton")->getScale(), 1.0f) << "its pulse stopped";
 }
 
-TEST_F(TvLoungeCleaning, TheHiddenBroomTakenAtTheOriginSweepsAndHidesAgainAtTouchUp) {
-    down(kHiddenBroom);
-    EXPECT_EQ(clicks(), 1u);
-    EXPECT_FALSE(sprite("broom")->isVisible()) << "it works unseen";
+// Neither the hidden tools nor the hidden next button answer there, however long the child
+// rubs over the dirt afterwards.
+TEST_F(TvLoungeCleaning, NothingWaitingHiddenAtTheOriginAnswersATouchThere) {
+    playToTheBroom();
+    const size_t clicksBefore = clicks();
+    down(kTheOrigin);
+    sweep(1);
+    paint(1);
+    up(kWallStains[0]);
+    EXPECT_EQ(clicks(), clicksBefore);
+    EXPECT_EQ(cobweb(1)->getOpacity(), 255);
+    EXPECT_EQ(stain(1)->getOpacity(), 255);
+    seconds(1);
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "TvLoungeScene");
+}
+
+TEST_F(TvLoungeCleaning, TheBroomBroughtOutSweepsAndHidesAgainAtTouchUp) {
+    playToTheBroom();
+    const size_t clicksBefore = clicks();
+    const size_t sparklesBefore = sparkles();
+    tap(kBroomButton);
+    down(kBroughtOut);
+    EXPECT_EQ(clicks(), clicksBefore + 2);
     sweep(1);
     EXPECT_FALSE(cobweb(1)->isVisible());
     EXPECT_EQ(cobweb(1)->getOpacity(), 5);
-    EXPECT_EQ(sparkles(), 1u);
+    EXPECT_EQ(sparkles(), sparklesBefore + 1);
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_TRUE(standsAt(node("hintHand"), {64.65f, 326}));
-    up(tvlounge::kCobwebs[0]);
+    up(kCobwebs[0]);
     EXPECT_FALSE(sprite("broom")->isVisible());
     EXPECT_FALSE(sprite("hintHand")->isVisible());
-    move(tvlounge::kCobwebs[1]);
+    move(kCobwebs[1]);
     EXPECT_EQ(cobweb(2)->getOpacity(), 255) << "let go, the broom no longer follows";
 }
 
 // Both disappear on the 25th rub; a cobweb at 10 or less, a stain only at 5 or less.
 TEST_F(TvLoungeCleaning, EachRubTakesTenOffAndTheTwentyFifthCleansAway) {
-    down(kHiddenBroom);
-    sweep(2);
-    rub(tvlounge::kCobwebs[0], kRubsToClean - 1);
-    EXPECT_EQ(cobweb(1)->getOpacity(), 15);
-    EXPECT_TRUE(cobweb(1)->isVisible());
-    move(tvlounge::kCobwebs[0]);
-    EXPECT_FALSE(cobweb(1)->isVisible());
-    up(tvlounge::kCobwebs[0]);
+    holdTheBroom();
+    rub(kCobwebs[3], kRubsToClean - 1);
+    EXPECT_EQ(cobweb(4)->getOpacity(), 15);
+    EXPECT_TRUE(cobweb(4)->isVisible());
+    move(kCobwebs[3]);
+    EXPECT_FALSE(cobweb(4)->isVisible());
 
-    takeTheHiddenPaintTool();
-    rub(tvlounge::kWallStains[0], kRubsToClean - 1);
+    holdThePaintTool();
+    rub(kWallStains[0], kRubsToClean - 1);
     EXPECT_EQ(stain(1)->getOpacity(), 15);
-    move(tvlounge::kWallStains[0]);
+    move(kWallStains[0]);
     EXPECT_EQ(stain(1)->getOpacity(), 5);
     EXPECT_FALSE(stain(1)->isVisible());
 }
 
 TEST_F(TvLoungeCleaning, AGoneCobwebStillMovesTheHandAndTheSparkleButCountsNoMore) {
-    down(kHiddenBroom);
+    holdTheBroom();
     sweep(1);
     move(kFarFromTheDirt);
     up(kFarFromTheDirt);
     const size_t sparklesBefore = sparkles();
     down(kFarFromTheDirt);
     star()->setPosition({0, 0});
-    move(tvlounge::kCobwebs[0]);
-    EXPECT_TRUE(standsAt(star(), tvlounge::kCobwebs[0]));
+    move(kCobwebs[0]);
+    EXPECT_TRUE(standsAt(star(), kCobwebs[0]));
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_TRUE(standsAt(node("hintHand"), {64.65f, 326}));
     EXPECT_EQ(sparkles(), sparklesBefore);
@@ -93,7 +119,7 @@ TEST_F(TvLoungeCleaning, AGoneCobwebStillMovesTheHandAndTheSparkleButCountsNoMor
 }
 
 TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsButtonAgain) {
-    down(kHiddenBroom);
+    holdTheBroom();
     sweep(1);
     sweep(2);
     seconds(0.6f);
@@ -101,7 +127,7 @@ TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsB
     sweep(3);
     seconds(0.6f);
     EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.2f);
-    up(tvlounge::kCobwebs[2]);
+    up(kCobwebs[2]);
 
     tap(kPaintButton);
     EXPECT_TRUE(sprite("paintTool")->isVisible());
@@ -109,8 +135,8 @@ TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsB
     seconds(0.6f);
     EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.0f);
 
-    down(tvlounge::kCobwebs[2]);  // where the broom was let go
-    move(tvlounge::kCobwebs[0]);  // over a cobweb already gone
+    down(kCobwebs[2]);  // where the broom was let go
+    move(kCobwebs[0]);  // over a cobweb already gone
     seconds(0.6f);
     EXPECT_FLOAT_EQ(sprite("paintButton")->getScale(), 1.2f);
     sweep(4);
@@ -118,7 +144,8 @@ TEST_F(TvLoungeCleaning, TheThirdCobwebUnlocksThePaintToolAndLaterSweepsGrowItsB
 }
 
 TEST_F(TvLoungeCleaning, TheFourthStainShowsTheNextButtonAndEveryLaterStrokeRepeatsIt) {
-    takeTheHiddenPaintTool();
+    holdTheBroom();
+    holdThePaintTool();
     for (int n = 1; n <= 3; ++n) paint(n);
     EXPECT_FALSE(sprite("nextButton")->isVisible());
     paint(4);
@@ -127,9 +154,9 @@ TEST_F(TvLoungeCleaning, TheFourthStainShowsTheNextButtonAndEveryLaterStrokeRepe
     EXPECT_TRUE(standsAt(node("nextButton"), {800, 300}));
     EXPECT_TRUE(star()->isActive());
 
-    move(tvlounge::kWallStains[1]);
+    move(kWallStains[1]);
     EXPECT_EQ(sparkles(), sparklesAtTheEnd + 1);
-    up(tvlounge::kWallStains[1]);
+    up(kWallStains[1]);
     EXPECT_FALSE(sprite("paintTool")->isVisible());
 
     const size_t clicksBefore = clicks();

@@ -2,12 +2,24 @@
 // carrying the furniture, and rubbing with a held tool.
 #pragma once
 
-#include "scenes/rooms/tvlounge/TvLoungeLayout.h"
 #include "support/SceneFixture.h"
+
+#include <array>
+
+// The TV lounge's numbers as its rules give them, so that a wrong value in the room's own
+// tables fails here: where the loose things lie ("T.v room/n.png" is thing n), the cobwebs
+// and the stains.
+constexpr int kItemCount = 13;
+constexpr std::array<engine::Vec2, kItemCount> kItems = {{
+    {239.47f, 56}, {390, 7},       {390.83f, 124}, {340.2f, 50},  {215.01f, 21}, {606.41f, 86}, {499.92f, 17},
+    {614.17f, 14}, {669.72f, 79},  {540.21f, 51},  {284.67f, 73}, {667.49f, 19}, {295.59f, 33},
+}};
+constexpr std::array<engine::Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351}, {910.19f, 228}, {741.07f, 323}}};
+constexpr std::array<engine::Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
 
 class TvLoungeFixture : public SceneFixture {
 protected:
-    static constexpr engine::Vec2 kBasketDrop = tvlounge::kInTheBasket;
+    static constexpr engine::Vec2 kBasketDrop{787, 63};
     static constexpr engine::Vec2 kBroomButton{61.77f, 329};
     static constexpr engine::Vec2 kPaintButton{61.77f, 429};
     static constexpr engine::Vec2 kRemote{575, 12};       // clear of the crayon beside it
@@ -30,7 +42,7 @@ protected:
 
     // Each thing from where it lies into the basket, in list order.
     void fillTheBasket() {
-        for (int n = 1; n <= tvlounge::kItemCount; ++n) drag(tvlounge::kItems[n - 1], kBasketDrop);
+        for (int n = 1; n <= kItemCount; ++n) drag(kItems[n - 1], kBasketDrop);
     }
     void mendTheTable() {
         drag(kTablePart, kOverTheTable);

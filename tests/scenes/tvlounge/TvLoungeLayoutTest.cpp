@@ -26,10 +26,10 @@ TEST_F(TvLoungeLayout, DrawsEveryMemberInZOrderThenCreationOrder) {
 }
 
 TEST_F(TvLoungeLayout, StartsWithEveryTaskOpenAndTheToolsHiddenAtTheOrigin) {
-    for (int n = 1; n <= tvlounge::kItemCount; ++n) EXPECT_TRUE(standsAt(item(n), tvlounge::kItems[n - 1]));
+    for (int n = 1; n <= kItemCount; ++n) EXPECT_TRUE(standsAt(item(n), kItems[n - 1]));
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_TRUE(standsAt(cobweb(n), tvlounge::kCobwebs[n - 1]));
-        EXPECT_TRUE(standsAt(stain(n), tvlounge::kWallStains[n - 1]));
+        EXPECT_TRUE(standsAt(cobweb(n), kCobwebs[n - 1]));
+        EXPECT_TRUE(standsAt(stain(n), kWallStains[n - 1]));
         EXPECT_EQ(cobweb(n)->getOpacity(), 255);
         EXPECT_EQ(stain(n)->getOpacity(), 255);
     }
@@ -43,13 +43,13 @@ TEST_F(TvLoungeLayout, StartsWithEveryTaskOpenAndTheToolsHiddenAtTheOrigin) {
     EXPECT_FLOAT_EQ(sprite("broom")->getRotation(), 40) << "held tilted from the start";
 }
 
-TEST_F(TvLoungeLayout, TheHiddenNextButtonsPlaceAtTheOriginLeadsBackToTheSelection) {
+// The hidden broom and paint tool wait there too, and answer no more than the button.
+TEST_F(TvLoungeLayout, TheHiddenNextButtonsPlaceAtTheOriginKeepsTheChildInTheRoom) {
     tap({10, 10});
-    // The hidden broom and paint tool wait there too, and take the touch as well.
-    EXPECT_EQ(clicks(), 3u);
-    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 1u);
+    EXPECT_EQ(clicks(), 0u);
     seconds(0.6f);
-    EXPECT_EQ(runningSceneName(), "SelectionScene");
+    EXPECT_EQ(countTrace("transition progress-horizontal 0.5 SelectionScene"), 0u);
+    EXPECT_EQ(runningSceneName(), "TvLoungeScene");
 }
 
 TEST_F(TvLoungeLayout, TheRemoteRisesOntoTheTableAndTheTelevisionGoesOut) {

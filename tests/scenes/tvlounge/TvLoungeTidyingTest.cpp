@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(TvLoungeTidying, TouchingAThingPointsAtTheBasketAndADropPutsItInside) {
-    down(tvlounge::kItems[3]);
+    down(kItems[3]);
     EXPECT_EQ(clicks(), 1u);
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_TRUE(standsAt(node("hintHand"), {789.71f, 150}));
@@ -54,12 +54,12 @@ TEST_F(TvLoungeTidying, OnlyTheFirstThingInListOrderUnderTheFingerIsTaken) {
     drag(teddyOverSock, {400, 400});
     EXPECT_EQ(clicks(), 1u);
     EXPECT_TRUE(standsAt(item(1), {400, 400}));
-    EXPECT_TRUE(standsAt(item(5), tvlounge::kItems[4]));
+    EXPECT_TRUE(standsAt(item(5), kItems[4]));
 }
 
 TEST_F(TvLoungeTidying, ThirteenDropsOfOneThingTakenOutAgainUnlockTheTablePart) {
     EXPECT_FALSE(tablePartAnswers()) << "locked at the start";
-    drag(tvlounge::kItems[0], kBasketDrop);
+    drag(kItems[0], kBasketDrop);
     for (int drop = 2; drop <= 12; ++drop) dropThingOneAgain();
     EXPECT_EQ(sparkles(), 12u) << "every drop counts, also of a thing taken back out";
     EXPECT_FALSE(tablePartAnswers());

@@ -4,7 +4,6 @@
 #include <vector>
 
 using namespace engine;
-using namespace washroom;
 
 class WashroomLayout : public WashroomFixture {
 protected:
@@ -27,9 +26,9 @@ TEST_F(WashroomLayout, BuildsEveryMemberFromThePackWithEveryTaskOpen) {
                              "showerButton", "wiperButton", "showerSpray", "starParticle", "wallStains[6]",
                              "cracks[4]", "germs[4]", "cobwebs[4]"})
         EXPECT_NE(node(name), nullptr) << name;
-    for (const ThingRow& thing : kThings) {
-        EXPECT_EQ(sprite(thing.sprite.name)->getTag(), kOnTheFloor) << thing.sprite.name;
-        EXPECT_EQ(at(thing.sprite.name), thing.sprite.position) << thing.sprite.name;
+    for (const ThingCase& thing : kThings) {
+        EXPECT_EQ(sprite(thing.name)->getTag(), kOnTheFloor) << thing.name;
+        EXPECT_EQ(at(thing.name), thing.onTheFloor) << thing.name;
     }
     for (const char* hidden : {"broom", "paintTool", "shower", "wiper", "hintHand", "nextButton"})
         EXPECT_FALSE(sprite(hidden)->isVisible()) << hidden;
@@ -54,7 +53,8 @@ TEST_F(WashroomLayout, TheTapsAreDrawnTwiceAtOnePlace) {
     int taps = 0;
     for (const auto& child : layer()->getChildren()) {
         const auto* picture = dynamic_cast<const Sprite*>(child.get());
-        if (picture && picture->getPosition() == kTubTaps.position && picture->getContentSize() == node("tubTaps")->getContentSize())
+        if (picture && picture->getPosition() == kTubTaps &&
+            picture->getContentSize() == node("tubTaps")->getContentSize())
             ++taps;
     }
     EXPECT_EQ(taps, 2);
@@ -86,9 +86,9 @@ TEST_F(WashroomLayout, PicturesFitTheFixedPoints) {
         const float reach = node("hintHand")->getContentSize().height / 2;
         return Vec2(hand.x - reach * std::sin(radians), hand.y - reach * std::cos(radians));
     };
-    for (const ThingRow& thing : kThings) {
-        const Rect target = node(thing.target == Target::Towel ? "towelTarget" : "thingsTarget")->getBoundingBox();
-        EXPECT_FALSE(node(thing.sprite.name)->getBoundingBox().intersectsRect(target)) << thing.sprite.name;
+    for (const ThingCase& thing : kThings) {
+        const Rect target = node(thing.target)->getBoundingBox();
+        EXPECT_FALSE(node(thing.name)->getBoundingBox().intersectsRect(target)) << thing.name;
     }
     EXPECT_TRUE(node("bathButton")->getBoundingBox().containsPoint(fingertip(kBathHint, kControlHintAngle)));
     EXPECT_TRUE(node("sinkButton")->getBoundingBox().containsPoint(fingertip(kSinkHint, kControlHintAngle)));

@@ -5,18 +5,17 @@
 #include <vector>
 
 using namespace engine;
-using namespace washroom;
 
 class WashroomTidying : public WashroomFixture {};
 
-void PrintTo(Thing thing, std::ostream* out) { *out << kThings[static_cast<int>(thing)].sprite.name; }
+void PrintTo(Thing thing, std::ostream* out) { *out << kThings[static_cast<int>(thing)].name; }
 
 class WashroomThing : public WashroomTidying, public testing::WithParamInterface<Thing> {};
 
 TEST_P(WashroomThing, TouchedItShowsItsHintAndCarriedToItsTargetItGoesToItsPlace) {
-    const ThingRow& thing = row(GetParam());
-    Sprite* carried = sprite(thing.sprite.name);
-    down(thing.sprite.position);
+    const ThingCase& thing = row(GetParam());
+    Sprite* carried = sprite(thing.name);
+    down(thing.onTheFloor);
     EXPECT_EQ(clicks(), 1u);
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_EQ(at("hintHand"), thing.hint);
@@ -35,7 +34,7 @@ TEST_P(WashroomThing, TouchedItShowsItsHintAndCarriedToItsTargetItGoesToItsPlace
     EXPECT_EQ(carried->getPosition(), thing.place);
     up(kEmptyWall);
     seconds(1);
-    EXPECT_FLOAT_EQ(carried->getRotation(), thing.turn.value_or(0));
+    EXPECT_FLOAT_EQ(carried->getRotation(), thing.turn);
 
     tap(thing.place);  // and it cannot be taken again
     EXPECT_EQ(clicks(), 1u);
@@ -44,7 +43,7 @@ TEST_P(WashroomThing, TouchedItShowsItsHintAndCarriedToItsTargetItGoesToItsPlace
 INSTANTIATE_TEST_SUITE_P(Things, WashroomThing,
                          testing::Values(Thing::Towel, Thing::Thing6, Thing::Thing7, Thing::Thing8, Thing::Thing9,
                                          Thing::Thing10),
-                         [](const auto& info) { return std::string(kThings[static_cast<int>(info.param)].sprite.name); });
+                         [](const auto& info) { return std::string(kThings[static_cast<int>(info.param)].name); });
 
 TEST_F(WashroomTidying, AThingLetGoBeforeItsTargetStaysThereAndCanBeTakenAgain) {
     const Vec2 halfway{500, 250};
@@ -89,9 +88,9 @@ class WashroomPile : public WashroomTidying, public testing::WithParamInterface<
 
 TEST_P(WashroomPile, TheTouchTakesThePileInItsOrderAndTheMovePutsItAwayInItsOwn) {
     const Pile& c = GetParam();
-    drag(at(row(c.onTop).sprite.name), at(row(c.below).sprite.name));
+    drag(at(row(c.onTop).name), at(row(c.below).name));
     logs_.clear();
-    down(at(row(c.below).sprite.name));
+    down(at(row(c.below).name));
     EXPECT_EQ(at("hintHand"), row(c.hintOf).hint);
     EXPECT_FLOAT_EQ(node("hintHand")->getRotation(), row(c.hintOf).hintAngle);
     move(at("thingsTarget"));
@@ -192,7 +191,7 @@ TEST_F(WashroomTidying, TheSinkDrainsSilentlyInFivePointTwoSecondsAndUnlocksTheB
     EXPECT_EQ(clicks(), clicksBefore);
     EXPECT_FALSE(sprite("hintHand")->isVisible());
     seconds(5.0f);
-    tap(kBroomButton.position);
+    tap(kBroomButton);
     EXPECT_FALSE(sprite("broom")->isVisible()) << "the broom button answered before the sink drained";
     EXPECT_EQ(sparkles(), sparklesBefore);
     seconds(0.2f);
@@ -200,7 +199,7 @@ TEST_F(WashroomTidying, TheSinkDrainsSilentlyInFivePointTwoSecondsAndUnlocksTheB
     EXPECT_EQ(at("starParticle"), kSinkSparkle);
     EXPECT_FALSE(sprite("sinkWrinkle")->isVisible());
     EXPECT_EQ(node("broomButton")->getNumberOfRunningActions(), 1u);
-    tap(kBroomButton.position);
+    tap(kBroomButton);
     EXPECT_TRUE(sprite("broom")->isVisible());
     EXPECT_EQ(at("broom"), kBroomBroughtOut);
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 using namespace engine;
-using namespace washroom;
 
 class WashroomTools : public WashroomFixture {};
 
@@ -47,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         DirtCase{"paint_stain", &WashroomFixture::reachThePaint, &WashroomFixture::holdPaint, "wallStains[1]",
                  kWallStains[1]},
         DirtCase{"wiper_puddle", &WashroomFixture::reachTheWiper, &WashroomFixture::holdWiper, "floorWater2",
-                 kFloorWater2.position},
+                 kFloorWater2},
         DirtCase{"wiper_mud", &WashroomFixture::reachTheWiper, &WashroomFixture::holdWiper, "floorMud",
-                 kFloorMud.position},
+                 kFloorMud},
         DirtCase{"shower_crack", &WashroomFixture::reachTheShower, &WashroomFixture::holdShower, "cracks[1]",
                  kCracks[1]},
         DirtCase{"shower_germ", &WashroomFixture::reachTheShower, &WashroomFixture::holdShower, "germs[2]",
@@ -94,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
     Chain, WashroomUnlock,
     testing::Values(UnlockCase{"fourth_cobweb_unlocks_the_paint", &WashroomFixture::reachTheBroom,
                                &WashroomFixture::holdBroom,
-                               {kCobwebs[0], kCobwebs[1], kCobwebs[2], kCobwebs[3]}, kPaintButton.position,
+                               {kCobwebs[0], kCobwebs[1], kCobwebs[2], kCobwebs[3]}, kPaintButton,
                                "paintTool"},
                     UnlockCase{"fourth_stain_unlocks_the_wiper", &WashroomFixture::reachThePaint,
                                &WashroomFixture::holdPaint,
                                {kWallStains[0], kWallStains[1], kWallStains[2], kWallStains[4]},
-                               kWiperButton.position, "wiper"},
+                               kWiperButton, "wiper"},
                     UnlockCase{"second_floor_spot_unlocks_the_shower", &WashroomFixture::reachTheWiper,
-                               &WashroomFixture::holdWiper, {kFloorWater.position, kFloorWater2.position},
-                               kShowerButton.position, "shower"}),
+                               &WashroomFixture::holdWiper, {kFloorWater, kFloorWater2},
+                               kShowerButton, "shower"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WashroomTools, EveryMoveOverACobwebPastTheFourthAddsAPulseUntilThePaintIsTaken) {
@@ -148,24 +147,21 @@ TEST_F(WashroomTools, PastTheSecondFloorSpotEveryWiperMoveAddsAPulseUntilTheShow
     EXPECT_EQ(node("showerButton")->getNumberOfRunningActions(), 1u);  // only the settling scale
 }
 
-TEST_F(WashroomTools, TheHiddenBroomAtTheOriginSweepsWithoutItsButton) {
-    down(10, 110);  // within the broom's box only
-    EXPECT_EQ(clicks(), 1u);
-    rub(kCobwebs[4], kMovesToClean);
-    EXPECT_FALSE(sprite("cobwebs[4]")->isVisible());
-    EXPECT_FALSE(sprite("broom")->isVisible());  // it moves unseen
-    EXPECT_EQ(at("broom"), kCobwebs[4]);
-    EXPECT_EQ(logs_, std::vector<std::string>{"count 1"});
-    up(kCobwebs[4]);
-}
-
-TEST_F(WashroomTools, TheHiddenPaintToolAndWiperAreTakenButStayPutUntilTheirButtonsUnlock) {
-    down(10, 10);  // the broom, the paint tool and the wiper all lie here
-    EXPECT_EQ(clicks(), 3u);
-    rub(kWallStains[0], kMovesToClean);
-    EXPECT_EQ(at("paintTool"), Vec2(0, 0));
-    EXPECT_EQ(at("wiper"), Vec2(0, 0));
-    EXPECT_TRUE(sprite("wallStains[0]")->isVisible());
+// The broom, the paint tool and the wiper wait hidden at the origin; none answers there,
+// before or after its button unlocks, until the button has brought it out.
+TEST_F(WashroomTools, ToolsWaitingHiddenAtTheOriginAnswerNoTouchThere) {
+    for (bool unlocked : {false, true}) {
+        if (unlocked) reachTheBroom();
+        const size_t clicksBefore = clicks();
+        const std::vector<std::string> logsBefore = logs_;
+        down(10, 10);
+        rub(kCobwebs[4], kMovesToClean);
+        up(kCobwebs[4]);
+        EXPECT_EQ(clicks(), clicksBefore) << unlocked;
+        EXPECT_TRUE(sprite("cobwebs[4]")->isVisible()) << unlocked;
+        EXPECT_EQ(at("broom"), Vec2(0, 0)) << unlocked;
+        EXPECT_EQ(logs_, logsBefore) << unlocked;
+    }
 }
 
 TEST_F(WashroomTools, AToolPutDownIsHiddenWhereItIsAndItsButtonBringsItBackToItsStart) {
@@ -175,7 +171,7 @@ TEST_F(WashroomTools, AToolPutDownIsHiddenWhereItIsAndItsButtonBringsItBackToIts
     up(kEmptyWall);
     EXPECT_FALSE(sprite("broom")->isVisible());
     EXPECT_EQ(at("broom"), kEmptyWall);
-    tap(kBroomButton.position);
+    tap(kBroomButton);
     EXPECT_TRUE(sprite("broom")->isVisible());
     EXPECT_EQ(at("broom"), kBroomBroughtOut);
 }
@@ -183,9 +179,9 @@ TEST_F(WashroomTools, AToolPutDownIsHiddenWhereItIsAndItsButtonBringsItBackToIts
 // The mud is laid on the first puddle: the wiper only ever wipes the puddle.
 TEST_F(WashroomTools, AWiperOverTwoSpotsWipesOnlyTheFirstEvenOnceItIsGone) {
     reachTheWiper();
-    node("floorMud")->setPosition(kFloorWater.position);
+    node("floorMud")->setPosition(kFloorWater);
     holdWiper();
-    rub(kFloorWater.position, kMovesToClean + 5);
+    rub(kFloorWater, kMovesToClean + 5);
     EXPECT_FALSE(sprite("floorWater")->isVisible());
     EXPECT_TRUE(sprite("floorMud")->isVisible());
     EXPECT_EQ(sprite("floorMud")->getOpacity(), 255);
@@ -194,7 +190,7 @@ TEST_F(WashroomTools, AWiperOverTwoSpotsWipesOnlyTheFirstEvenOnceItIsGone) {
 TEST_F(WashroomTools, TheShowerButtonIsSilentAndTheShowerSpraysWhileHeld) {
     reachTheShower();
     const size_t clicksBefore = clicks();
-    tap(kShowerButton.position);
+    tap(kShowerButton);
     EXPECT_EQ(clicks(), clicksBefore);
     EXPECT_TRUE(sprite("shower")->isVisible());
     EXPECT_EQ(at("shower"), kShowerBroughtOut);

@@ -1,4 +1,4 @@
-#include "scenes/rooms/kitchen/KitchenTables.h"
+#include "scenes/rooms/kitchen/KitchenLayout.h"
 
 namespace kitchen {
 

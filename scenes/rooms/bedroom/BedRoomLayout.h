@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Carried.h"
 #include "scenes/common/FadeRule.h"
+#include "scenes/common/Rows.h"
 
 #include <array>
 #include <optional>
@@ -27,20 +29,15 @@ enum class PieceRole {
 enum class Target { Target21, Target1, Target3, Target27, Target24, Target37 };
 inline constexpr int kTargetCount = 6;
 
-struct TargetRow {
-    const char* name;  // the member it is known by
-    engine::Size size;
-    engine::Vec2 position;
-};
+using rows::TargetRow;
 extern const std::array<TargetRow, kTargetCount> kTargets;
 
-// Where a carried piece goes when its box reaches its target sprite's position.
+// Where a carried piece goes when its box reaches its target sprite's position; a resting
+// z of 15 keeps the piece above the whole room, and a piece that turns into place lets go of
+// the finger.
 struct DestinationRow {
     Target target;
-    engine::Vec2 sparkle;
-    engine::Vec2 rest;
-    int restingZ;                  // 15 keeps the piece above the whole room
-    std::optional<float> turnTo;   // degrees, turned over kTurnSeconds after arrival
+    rows::Landing lands;
     std::optional<engine::Vec2> hint;
 };
 
@@ -98,17 +95,13 @@ inline constexpr FadeRule kSpotFade{5, 5, 10};
 // Spots of tool2Spots that must be gone before the next button shows.
 inline constexpr int kSpotsToFinish = 2;
 
-struct ToolButtonRow {
-    engine::Vec2 position;
-    int tag;
-    bool hidden;
-};
+using rows::ToolButtonRow;
 extern const std::array<ToolButtonRow, 3> kToolButtons;
 
 // Where the tools are brought.
 inline constexpr engine::Vec2 kToolPlace{500, 200};
 inline constexpr float kClothTurn = 183.0f;
 
-inline constexpr engine::Vec2 kNextButtonPlace{800, 500};
+inline constexpr rows::NextButtonRow kNextButton{{800, 500}, {800, 500}, 10, rows::Beckon::Pulse, 1.4f};
 
 }  // namespace bedroom

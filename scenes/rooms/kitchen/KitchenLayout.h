@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "scenes/common/Rows.h"
 
 #include <array>
 
@@ -79,9 +80,7 @@ inline constexpr Vec2 kHintTapRinsing{250, 213};
 inline constexpr Vec2 kHintCupboard{223, 557};
 inline constexpr float kHintPulse = 1.5f;
 
-inline constexpr int kNextButtonZ = 10;
-inline constexpr float kNextButtonPulse = 1.4f;
-inline constexpr Vec2 kNextButtonShown{800, 300};
+inline constexpr rows::NextButtonRow kNextButton{{}, {800, 300}, 10, rows::Beckon::Pulse, 1.4f};
 
 // The soap bottle tips over the sponge, pours, rights itself and goes home.
 inline constexpr Vec2 kShampooPouring{31, 138};

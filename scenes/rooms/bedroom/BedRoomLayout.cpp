@@ -1,8 +1,8 @@
-#include "scenes/rooms/bedroom/BedRoomTables.h"
+#include "scenes/rooms/bedroom/BedRoomLayout.h"
 
 namespace bedroom {
 
-const std::array<TargetRow, kTargetCount> kTargets = {{
+constexpr std::array<TargetRow, kTargetCount> kTargets = {{
     {"target21", {150, 150}, {741.79f, 290.59f}},
     {"target1", {50, 50}, {532.31f, 105.35f}},
     {"target3", {50, 50}, {269.92f, 176.24f}},
@@ -11,15 +11,19 @@ const std::array<TargetRow, kTargetCount> kTargets = {{
     {"target37", {50, 3}, {622.23f, 304.03f}},
 }};
 
-const std::array<DestinationRow, kDestinationCount> kDestinations = {{
-    // target           sparkle          rest                  z   turn    hint
-    {Target::Target1, {530, 81}, {530, 71}, 2, std::nullopt, engine::Vec2{527.89f, 236.11f}},
-    {Target::Target3, {285, 163}, {285, 143}, 2, std::nullopt, engine::Vec2{299.25f, 250.08f}},
-    {Target::Target21, {722, 325}, {722.98f, 311.01f}, kCarriedZ, -90.0f, std::nullopt},
-    {Target::Target24, {136, 400}, {136.62f, 390.91f}, kCarriedZ, -75.0f, engine::Vec2{141.68f, 570.59f}},
-    {Target::Target24, {140, 400}, {145.03f, 404.87f}, kCarriedZ, -75.0f, engine::Vec2{141.68f, 570.59f}},
-    {Target::Target27, {776, 354}, {776.09f, 344.88f}, kCarriedZ, -90.0f, engine::Vec2{748.09f, 370.88f}},
-    {Target::Target37, {620, 290}, {600.30f, 278.07f}, 2, std::nullopt, engine::Vec2{618.86f, 326.99f}},
+namespace {
+constexpr rows::Turn turnedInto(float degrees) { return {degrees, kTurnSeconds}; }
+}  // namespace
+
+constexpr std::array<DestinationRow, kDestinationCount> kDestinations = {{
+    // target        rest        sparkle      turn          z           hint
+    {Target::Target1, {{530, 71}, {530, 81}, std::nullopt, 2}, engine::Vec2{527.89f, 236.11f}},
+    {Target::Target3, {{285, 143}, {285, 163}, std::nullopt, 2}, engine::Vec2{299.25f, 250.08f}},
+    {Target::Target21, {{722.98f, 311.01f}, {722, 325}, turnedInto(-90), kCarriedZ}, std::nullopt},
+    {Target::Target24, {{136.62f, 390.91f}, {136, 400}, turnedInto(-75), kCarriedZ}, engine::Vec2{141.68f, 570.59f}},
+    {Target::Target24, {{145.03f, 404.87f}, {140, 400}, turnedInto(-75), kCarriedZ}, engine::Vec2{141.68f, 570.59f}},
+    {Target::Target27, {{776.09f, 344.88f}, {776, 354}, turnedInto(-90), kCarriedZ}, engine::Vec2{748.09f, 370.88f}},
+    {Target::Target37, {{600.30f, 278.07f}, {620, 290}, std::nullopt, 2}, engine::Vec2{618.86f, 326.99f}},
 }};
 
 namespace {
@@ -28,7 +32,7 @@ constexpr PieceRole kFixed = PieceRole::Fixed;
 constexpr PieceRole kBelongs = PieceRole::Destination;
 }  // namespace
 
-const std::array<PieceRow, kPieceCount> kPieces = {{
+constexpr std::array<PieceRow, kPieceCount> kPieces = {{
     /*  1 */ {{337.61f, 66.22f}, 4, kBelongs, kToyBox, kPulses},
     /*  2 */ {{597.37f, 259.90f}, 4, kBelongs, kToyBox, kPulses},
     /*  3 */ {{800.70f, 136.11f}, 0, kBelongs, kLaundryBasket},
@@ -77,22 +81,45 @@ const std::array<PieceRow, kPieceCount> kPieces = {{
     /* 46 */ {{870.70f, 136.11f}, 4, kBelongs, kToyBox, kHidden | kPulses},
 }};
 
-const std::array<SpotRow, 3> kTool1Spots = {{
+constexpr std::array<SpotRow, 3> kTool1Spots = {{
     {29, {828.54f, 258.90f}},
     {30, {598, 564}},
     {31, {756, 564}},
 }};
 
-const std::array<SpotRow, 3> kTool2Spots = {{
+constexpr std::array<SpotRow, 3> kTool2Spots = {{
     {39, {275.93f, 269.88f}},
     {40, {900, 445}},
     {41, {600, 532}},
 }};
 
-const std::array<ToolButtonRow, 3> kToolButtons = {{
-    {{33.79f, 456.58f}, 1, false},
-    {{33.79f, 380.70f}, 2, false},
-    {{34.64f, 296.84f}, 2, true},  // hidden, and it still answers
+constexpr std::array<ToolButtonRow, 3> kToolButtons = {{
+    {{33.79f, 456.58f}, 1, true},
+    {{33.79f, 380.70f}, 2, true},
+    {{34.64f, 296.84f}, 2, false},  // hidden, and it still answers
 }};
+
+// Only a piece that belongs somewhere has a destination, and it is one of the table's.
+constexpr bool everyDestinationInRange() {
+    for (const PieceRow& piece : kPieces) {
+        const bool belongs = piece.role == PieceRole::Destination;
+        if (belongs != (piece.destination != kNoDestination)) return false;
+        if (belongs && (piece.destination < 0 || piece.destination >= kDestinationCount)) return false;
+    }
+    return true;
+}
+static_assert(everyDestinationInRange(), "every destination of a piece is one of kDestinations");
+
+constexpr bool isPiece(int number) { return number >= 1 && number <= kPieceCount; }
+constexpr bool spotsArePieces(const std::array<SpotRow, 3>& spots) {
+    for (const SpotRow& spot : spots)
+        if (!isPiece(spot.picture)) return false;
+    return true;
+}
+static_assert(spotsArePieces(kTool1Spots) && spotsArePieces(kTool2Spots), "every spot is a picture of a piece");
+static_assert(isPiece(kLampLight) && isPiece(kCloth) && isPiece(kSponge) && isPiece(kDuster),
+              "the pieces the rules name are pieces");
+static_assert(kPieces[kCloth - 1].role == PieceRole::Tool1 && kPieces[kSponge - 1].role == PieceRole::Tool2,
+              "the cloth and the sponge are the tools that wipe");
 
 }  // namespace bedroom
