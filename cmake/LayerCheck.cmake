@@ -28,14 +28,13 @@ set(rules
   "host=engine/core"
   # The skeleton finds the scene to go to by name in the registry, which names no class.
   "scenes/common=${engineBelowPlatform},host,scenes"
-  # A room's folder has the skeleton and its own files; the table of the rooms, one above,
-  # is still included by the rooms' headers.
-  "scenes/rooms/bedroom=${sceneBase},scenes/rooms"
-  "scenes/rooms/garden=${sceneBase},scenes/rooms"
-  "scenes/rooms/kitchen=${sceneBase},scenes/rooms"
-  "scenes/rooms/laundry=${sceneBase},scenes/rooms"
-  "scenes/rooms/tvlounge=${sceneBase},scenes/rooms"
-  "scenes/rooms/washroom=${sceneBase},scenes/rooms"
+  # A room's folder has the skeleton and its own files, nothing of the other rooms or the table.
+  "scenes/rooms/bedroom=${sceneBase}"
+  "scenes/rooms/garden=${sceneBase}"
+  "scenes/rooms/kitchen=${sceneBase}"
+  "scenes/rooms/laundry=${sceneBase}"
+  "scenes/rooms/tvlounge=${sceneBase}"
+  "scenes/rooms/washroom=${sceneBase}"
   "scenes/rooms=${sceneBase},${roomFolders}"
   "scenes/frontend=${sceneBase},scenes/rooms"
   "scenes=${sceneBase},scenes/frontend,scenes/rooms"

@@ -38,7 +38,7 @@ TEST_F(TvLoungeTidying, TouchingAThingPointsAtTheBasketAndADropPutsItInside) {
 // The thing's box touching the basket's rim is a drop, though the finger is beside it.
 TEST_F(TvLoungeTidying, AThingWhoseBoxTouchesTheBasketsRimDropsInWithTheFingerBesideIt) {
     const Rect basket = node("basket")->getBoundingBox();
-    down(tvlounge::kItems[3]);
+    down(kItems[3]);
     const float halfWidth = item(4)->getBoundingBox().size.width / 2;
     ASSERT_GT(halfWidth, 4);
     const Vec2 beside{basket.minX() - halfWidth + 2, (basket.minY() + basket.maxY()) / 2};
