@@ -1,8 +1,12 @@
 // The command line of tidyhouse:
 //
-//   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]
-//                                                                  play in a window
-//   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
+//   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--fullscreen]
+//             [--ads none|placeholder]                             play in a window
+//   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--settings FILE]
+//             [--replay FILE] [--trace]
+//
+// --settings FILE keeps the player's settings in FILE; without it a window keeps them in
+// the desktop's settings file and a headless run keeps none.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,7 @@ struct CommandLineOptions {
     std::string assets;  // empty: the built pack
     std::string scene;   // empty: the main menu
     std::string replay;  // empty: no replay
+    std::string settings;  // empty: the desktop's settings file in a window, none headless
     std::optional<uint32_t> seed;
 };
 

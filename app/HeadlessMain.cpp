@@ -1,6 +1,7 @@
 #include "app/HeadlessMain.h"
 
 #include "app/NativeEntry.h"
+#include "app/settings/GameSettings.h"
 #include "host/HostMethod.h"
 #include "host/RecordingHostBridge.h"
 #include "engine/audio/AudioEngine.h"
@@ -82,6 +83,7 @@ int runHeadless(const CommandLineOptions& options) {
     int status = 0;
     {
         HeadlessRuntime runtime;
+        installSettings(settingsStorageFor(options));
         launchApplication(options.scene);
         if (!Director::getInstance()->getRunningScene()) {
             printError("the first scene could not be built");

@@ -3,6 +3,7 @@
 #include "app/NativeEntry.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/desktop/SdlDesktopPlatform.h"
+#include "app/settings/GameSettings.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/sdl/WindowRuntime.h"
 #include "engine/runtime/Director.h"
@@ -43,6 +44,7 @@ int runWindow(const CommandLineOptions& options) {
         AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
         installDesktopHost(std::make_unique<desktop::SdlDesktopPlatform>(),
                            options.placeholderAds ? AdMode::Placeholder : AdMode::None);
+        installSettings(settingsStorageFor(options));
         if (launch(options, runtime))
             runtime.run();
         else

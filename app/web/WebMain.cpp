@@ -10,6 +10,8 @@
 #include "app/NativeEntry.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/web/BrowserPlatform.h"
+#include "app/settings/GameSettings.h"
+#include "app/web/LocalStorageSettings.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -128,6 +130,7 @@ int main() {
     }
     AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
     installDesktopHost(std::make_unique<web::BrowserPlatform>(), options.game.placeholderAds ? AdMode::Placeholder : AdMode::None);
+    installSettings(std::make_unique<LocalStorageSettings>());
     if (!launch(options, *pageRuntime)) return 1;
     pageRuntime->onFirstFrame(notifyFirstFrame);
     pageRuntime->start();

@@ -31,6 +31,7 @@ bool SceneLayer::beginInit(const Prologue& prologue) {
         setKeyboardEnabled(true);
     }
     if (prologue.perFrameUpdate) scheduleUpdate();
+    if (room) homeButton = std::make_unique<HomeButton>(*this, room->className);
     return true;
 }
 

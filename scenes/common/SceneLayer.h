@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/common/FadeRule.h"
+#include "scenes/common/HomeButton.h"
 #include "scenes/common/Names.h"
 #include "scenes/common/RoomEntry.h"
 
@@ -133,4 +134,5 @@ protected:
 
 private:
     const RoomEntry* room = nullptr;  // the room table's row; none for the front-end scenes
+    std::unique_ptr<HomeButton> homeButton;  // rooms only
 };
