@@ -57,6 +57,7 @@ bool HomeButton::handleInput(const InputEvent& event, Vec2 designPoint) {
     if (event.type == Type::TouchBegan) {
         if (holdingTouch_ || !isActive() || !area().containsPoint(designPoint)) return false;
         holdingTouch_ = event.touchId;
+        pressed_ = true;
         held_ = 0;
         return true;
     }
@@ -67,15 +68,18 @@ bool HomeButton::handleInput(const InputEvent& event, Vec2 designPoint) {
     return true;
 }
 
-void HomeButton::letGo() { held_ = 0; }
+void HomeButton::letGo() {
+    pressed_ = false;
+    held_ = 0;
+}
 
 void HomeButton::update(float dt) {
     if (!isActive()) {
-        held_ = 0;
+        letGo();
         return;
     }
     noteFinished();
-    if (!holdingTouch_) return;
+    if (!pressed_) return;
     held_ = std::min(kHoldSeconds, held_ + dt);
     // A second at 60 frames a second sums to a hair under one: the last frame counts.
     if (held_ >= kHoldSeconds - 1e-4f) leave();
@@ -100,7 +104,7 @@ void HomeButton::noteFinished() {
 void HomeButton::draw(Renderer& renderer) {
     if (!isActive()) return;
     icon_->draw(renderer, icon_->getNodeToParentTransform(), icon_->getOpacity());
-    if (holdingTouch_) drawRing(renderer);
+    if (pressed_) drawRing(renderer);
 }
 
 void HomeButton::drawRing(Renderer& renderer) const {

@@ -53,7 +53,8 @@ private:
     engine::Node& roomLayer_;
     std::string room_;
     std::unique_ptr<engine::Sprite> icon_;
-    std::optional<int> holdingTouch_;
+    std::optional<int> holdingTouch_;  // the touch that began on the button, until it ends
+    bool pressed_ = false;             // and is still on it: the ring fills
     float held_ = 0;
     bool leaving_ = false;
     bool finishedNoted_ = false;

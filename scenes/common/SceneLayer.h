@@ -48,6 +48,9 @@ public:
         return scene;
     }
 
+    // A room's home button (none in the front-end scenes).
+    const HomeButton* homeButton() const { return homeButton_.get(); }
+
     static constexpr const char* kClickSound = "sound/btnclick.wav";
     static constexpr const char* kSparkleSound = "sound/sparkle.wav";
 
@@ -134,5 +137,5 @@ protected:
 
 private:
     const RoomEntry* room = nullptr;  // the room table's row; none for the front-end scenes
-    std::unique_ptr<HomeButton> homeButton;  // rooms only
+    std::unique_ptr<HomeButton> homeButton_;  // rooms only
 };
