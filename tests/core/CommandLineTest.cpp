@@ -12,8 +12,10 @@ CommandLineOptions ok(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
     auto o = ok({"--headless", "--assets", "my pack", "--scene", "Garden", "--seed", "42", "--replay", "a.replay",
-                 "--trace"});
+                 "--trace", "--settings", "my settings"});
     EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.settings, "my settings");
+    EXPECT_EQ(ok({"--settings", "s"}).settings, "s") << "a window may keep its settings elsewhere too";
     EXPECT_TRUE(o.trace);
     EXPECT_EQ(o.assets, "my pack");
     EXPECT_EQ(o.scene, "Garden");
@@ -37,7 +39,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
         {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
-        {"--assets", ""},     {"Garden"},
+        {"--assets", ""},     {"Garden"},         {"--settings"},       {"--settings", ""},
         {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
     };
     for (const auto& args : cases)

@@ -68,17 +68,7 @@ void collectUnderHome(const Node& node, std::set<std::string>& found, const std:
 
 }  // namespace
 
-class HomeButtonTest : public SceneFixture {
-protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        playerSettings() = PlayerSettings();
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        playerSettings() = PlayerSettings();
-    }
-};
+class HomeButtonTest : public SceneFixture {};
 
 class HomeButtonInRoom : public HomeButtonTest, public ::testing::WithParamInterface<std::string_view> {
 protected:
