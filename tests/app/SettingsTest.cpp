@@ -1,6 +1,7 @@
 // The player's settings: their text form, the file they live in across runs, what a damaged
 // file gives, and how a change reaches the audio engine, the input hook and the disk.
 #include "app/settings/GameSettings.h"
+#include "app/settings/HandedSettings.h"
 #include "app/settings/SettingsFile.h"
 #include "engine/audio/AudioEngine.h"
 #include "support/HeadlessFixture.h"
@@ -223,4 +224,19 @@ TEST_F(SettingsFileTest, ASaveThatFailsSaysSoOnceAndLeavesNothingBehind) {
     errors_.clear();
     playerSettings().setSounds(false);
     EXPECT_EQ(errors_.size(), 1u);
+}
+
+// The phone's host hands its stored text over and stores what comes back.
+TEST_F(SettingsFileTest, SettingsKeptByTheHostAreReadAndHandedBack) {
+    std::vector<std::string> kept;
+    installSettings(std::make_unique<HandedSettings>("music = off\nfinished = Garden\n", [&](const std::string& text) {
+        kept.push_back(text);
+        return std::string();
+    }));
+    EXPECT_FALSE(playerSettings().current().music);
+    EXPECT_TRUE(playerSettings().isFinished("Garden"));
+    playerSettings().markFinished("HangingScene");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readSettings(kept[0], isRoom).settings, playerSettings().current());
+    installSettings(nullptr);
 }
