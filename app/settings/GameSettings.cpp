@@ -49,7 +49,10 @@ Settings readStored(SettingsStorage& from) {
 
 }  // namespace
 
-void setInputModeHook(InputModeHook hook) { inputModeHook() = std::move(hook); }
+void setInputModeHook(InputModeHook hook) {
+    inputModeHook() = std::move(hook);
+    if (inputModeHook()) inputModeHook()(inputModeOf(playerSettings().current().input));
+}
 
 engine::InputMode inputModeOf(InputAid aid) {
     switch (aid) {

@@ -11,7 +11,8 @@
 #include <functional>
 #include <memory>
 
-// Hears the input mode at start-up and whenever a parent changes it.
+// Hears the input mode at once (whenever it is set, before or after installSettings), at
+// start-up and whenever a parent changes it. The input aid is wired here.
 using InputModeHook = std::function<void(engine::InputMode)>;
 void setInputModeHook(InputModeHook hook);
 

@@ -133,6 +133,7 @@ protected:
 TEST_F(SettingsFileTest, AChangeSurvivesARestartAndReachesTheAudioAndTheInputHook) {
     std::vector<engine::InputMode> modes;
     setInputModeHook([&](engine::InputMode mode) { modes.push_back(mode); });
+    EXPECT_EQ(modes, std::vector<engine::InputMode>{engine::InputMode::Direct}) << "heard at once";
     restart();  // a first run: no file yet, the defaults, nothing said
     EXPECT_EQ(playerSettings().current(), Settings{});
     EXPECT_TRUE(errors_.empty());
