@@ -87,16 +87,20 @@ void HomeButton::update(float dt) {
 
 void HomeButton::leave() {
     std::unique_ptr<Scene> selection = createSceneByName(kDestination);
-    if (!selection) return;
+    if (!selection) {  // the registry has said why; the child may hold again
+        letGo();
+        return;
+    }
     leaving_ = true;
     AudioEngine::instance().playEffect(SceneLayer::kClickSound, EffectParams{});
     Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(kWipeSeconds, std::move(selection)));
 }
 
+// The room is built by its first frame; its next button lives as long as the room.
 void HomeButton::noteFinished() {
     if (finishedNoted_) return;
-    const Node* next = roomLayer_.findByName(kNextButtonName);
-    if (!next || !next->isVisible()) return;
+    if (!nextButton_) nextButton_ = roomLayer_.findByName(kNextButtonName);
+    if (!nextButton_ || !nextButton_->isVisible()) return;
     finishedNoted_ = true;
     playerSettings().markFinished(room_);
 }

@@ -57,5 +57,6 @@ private:
     bool pressed_ = false;             // and is still on it: the ring fills
     float held_ = 0;
     bool leaving_ = false;
+    const engine::Node* nextButton_ = nullptr;
     bool finishedNoted_ = false;
 };
