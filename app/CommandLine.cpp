@@ -22,10 +22,10 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder] "
-           "[--input direct|taps|keys]\n"
-           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace] "
-           "[--input direct|taps|keys]\n";
+    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--fullscreen]"
+           " [--ads none|placeholder] [--input direct|taps|keys]\n"
+           "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--replay FILE]"
+           " [--trace] [--input direct|taps|keys]\n";
 }
 
 std::string sceneNamesLine() {
@@ -80,8 +80,11 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             options.input = *mode;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--assets" || arg == "--scene" || arg == "--replay") {
-            std::string& target = arg == "--assets" ? options.assets : arg == "--scene" ? options.scene : options.replay;
+        } else if (arg == "--assets" || arg == "--scene" || arg == "--replay" || arg == "--settings") {
+            std::string& target = arg == "--assets"  ? options.assets
+                                  : arg == "--scene" ? options.scene
+                                  : arg == "--replay" ? options.replay
+                                                      : options.settings;
             if (!value(target)) return CommandLineError{arg + " needs a value"};
         } else if (arg == "--seed") {
             std::string text;

@@ -1,10 +1,12 @@
 // The command line of tidyhouse:
 //
-//   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]
-//             [--input direct|taps|keys]                           play in a window
-//   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
-//             [--input direct|taps|keys]
+//   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--fullscreen]
+//             [--ads none|placeholder] [--input direct|taps|keys]  play in a window
+//   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--settings FILE]
+//             [--replay FILE] [--trace] [--input direct|taps|keys]
 //
+// --settings FILE keeps the player's settings in FILE; without it a window keeps them in
+// the desktop's settings file and a headless run keeps none.
 // --input: how the pointer reaches the game (see engine/input/InputAid.h); direct by default.
 #pragma once
 
@@ -26,8 +28,9 @@ struct CommandLineOptions {
     std::string assets;  // empty: the built pack
     std::string scene;   // empty: the main menu
     std::string replay;  // empty: no replay
+    std::string settings;  // empty: the desktop's settings file in a window, none headless
     std::optional<uint32_t> seed;
-    engine::InputMode input = engine::InputMode::Direct;
+    std::optional<engine::InputMode> input;  // nothing: the stored setting
 };
 
 struct CommandLineError {

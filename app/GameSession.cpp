@@ -2,6 +2,8 @@
 
 #include "app/InputAidSetup.h"
 #include "app/NativeEntry.h"
+#include "app/host/DesktopHostBridge.h"
+#include "app/settings/GameSettings.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 
@@ -14,8 +16,14 @@ GameSession::GameSession(Start start) {
         ownsHost_ = true;
     }
     // A host that draws over the game (dialogues, ads) is the director's overlay.
-    if (auto* overlay = dynamic_cast<Overlay*>(&hostBridge())) Director::getInstance()->addOverlay(overlay, OverlayOrder::Dialogues);
-    installInputAid(start.input);
+    Director* director = Director::getInstance();
+    if (auto* overlay = dynamic_cast<Overlay*>(&hostBridge())) director->addOverlay(overlay, OverlayOrder::Dialogues);
+    if (auto* desktop = dynamic_cast<DesktopHostBridge*>(&hostBridge()))
+        director->addOverlay(&desktop->parentsButton(), OverlayOrder::Controls);
+    installInputAid(InputMode::Direct);
+    setInputModeHook([](InputMode mode) { gameInputAid().setMode(mode); });
+    installSettings(std::move(start.settings));
+    if (start.input) gameInputAid().setMode(*start.input);
     if (start.entryPointCalled) {
         Application* app = Application::getInstance();
         app->initGLContextAttrs();
@@ -29,6 +37,7 @@ GameSession::GameSession(Start start) {
 GameSession::~GameSession() {
     // The scenes, then the host's drawings: both may hold textures of the platform's renderer.
     Director::getInstance()->reset();
+    setInputModeHook(nullptr);
     if (ownsHost_) setHostBridge(nullptr);
     AudioEngine::instance().setBackend(nullptr);
 }

@@ -1,16 +1,19 @@
 // The game's run on a platform, started and ended in the one order every platform keeps:
 // the audio backend, then the host (the scenes' bridge, and the director's overlay when it
-// draws over the game), the input aid, then the director (the application's launch, which runs the first
+// draws over the game), the input aid, the player's settings (applied to the audio engine and
+// the aid), then the director (the application's launch, which runs the first
 // scene). At the end the other way round: the director's scenes and their textures, the
 // host, the audio backend. The platform's runtime (its window, page, surface or virtual
 // clock) is made before the session and goes after it.
 #pragma once
 
+#include "app/settings/SettingsStorage.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/InputMode.h"
 #include "host/HostBridge.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class GameSession {
@@ -23,8 +26,11 @@ public:
         std::string firstScene;
         // The platform side called the entry point itself (a phone): only the launch is left.
         bool entryPointCalled = false;
-        // How the player's pointer reaches the scenes (the input aid over every scene).
-        engine::InputMode input = engine::InputMode::Direct;
+        // Where the player's settings are kept (null: the defaults, for this run only).
+        std::unique_ptr<SettingsStorage> settings;
+        // How the player's pointer reaches the scenes for this run, over the stored setting
+        // (a parent's change later still applies); nothing: the stored setting.
+        std::optional<engine::InputMode> input;
     };
 
     explicit GameSession(Start start);

@@ -1,6 +1,7 @@
 #include "app/HeadlessMain.h"
 
 #include "app/GameSession.h"
+#include "app/settings/GameSettings.h"
 #include "host/HostMethod.h"
 #include "host/RecordingHostBridge.h"
 #include "engine/audio/AudioEngine.h"
@@ -81,7 +82,7 @@ int runHeadless(const CommandLineOptions& options) {
     {
         HeadlessRuntime runtime;
         const GameSession session(
-            {.audio = createSilentAudioBackend(), .host = std::move(host), .firstScene = options.scene, .input = options.input});
+            {.audio = createSilentAudioBackend(), .host = std::move(host), .firstScene = options.scene, .settings = settingsStorageFor(options), .input = options.input});
         if (!session.isRunning()) {
             printError("the first scene could not be built");
             status = 1;

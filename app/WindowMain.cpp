@@ -4,6 +4,7 @@
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/desktop/SdlDesktopPlatform.h"
 #include "app/install/WindowIcon.h"
+#include "app/settings/GameSettings.h"
 #include "engine/platform/sdl/WindowRuntime.h"
 
 #include <SDL.h>
@@ -21,7 +22,9 @@ bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
                          .host = std::make_unique<DesktopHostBridge>(
                              std::make_unique<desktop::SdlDesktopPlatform>(),
                              adModeOf(options)),
-                         .firstScene = options.scene, .input = options.input});
+                         .firstScene = options.scene,
+                         .settings = settingsStorageFor(options),
+                         .input = options.input});
     if (!runtime.window()) {
         std::fprintf(stderr, "tidyhouse: the window could not be opened\n");
         return false;

@@ -39,10 +39,10 @@ set(rules
   "scenes/frontend=${sceneBase},scenes/rooms"
   "scenes=${sceneBase},scenes/frontend,scenes/rooms"
   # The host's drawings know the engine only; the platforms' hosts build on them.
-  "app/host/desktop=${engineBelowPlatform}"
+  "app/host/desktop=${engineBelowPlatform},host"
   "app/host/web=${engineBelowPlatform},app/host/desktop"
   "app/host=${engineBelowPlatform},host,app/host/desktop"
-  "app=${engineAll},host,scenes,app/host,app/host/desktop"
+  "app=${engineAll},host,scenes,scenes/rooms,app/host,app/host/desktop"
   "app/jni=${engineAll},host,app,app/host,app/host/desktop"
   "app/web=${engineAll},host,scenes,app,app/host,app/host/desktop,app/host/web"
 )

@@ -35,6 +35,7 @@ set(web_output "${CMAKE_BINARY_DIR}/game")
 add_executable(tidyhouse_web
   app/web/WebMain.cpp
   app/host/web/BrowserPlatform.cpp
+  app/web/LocalStorageSettings.cpp
 )
 # The static SDL_image and SDL_ttf name no libraries of their own: PNG (with zlib) and
 # FreeType are linked here.

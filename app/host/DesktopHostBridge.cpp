@@ -2,6 +2,7 @@
 
 #include "app/host/desktop/ExitDialogue.h"
 #include "app/host/desktop/GateDialogue.h"
+#include "app/host/desktop/SettingsCard.h"
 #include "engine/core/Log.h"
 
 using engine::InputEvent;
@@ -43,6 +44,11 @@ void DesktopHostBridge::openURL(const std::string& url) {
     open(std::make_unique<desktop::GateDialogue>(gate_.next()), [this, url] { platform_->openURL(url); });
 }
 
+void DesktopHostBridge::openParentsSettings() {
+    open(std::make_unique<desktop::GateDialogue>(gate_.next(), desktop::GateDialogue::kSettingsPurpose),
+         [this] { open(std::make_unique<desktop::SettingsCard>(), nullptr); });
+}
+
 void DesktopHostBridge::open(std::unique_ptr<desktop::Dialogue> dialogue, std::function<void()> onConfirmed) {
     if (dialogue_) return;  // one at a time: the open one is answered first
     dialogue_ = std::move(dialogue);
@@ -55,7 +61,7 @@ void DesktopHostBridge::closeFinishedDialogue() {
     dialogue_.reset();
     const std::function<void()> action = std::move(onConfirmed_);
     onConfirmed_ = nullptr;
-    if (confirmed) action();
+    if (confirmed && action) action();
 }
 
 bool DesktopHostBridge::handleInput(const InputEvent& event, Vec2 designPoint) {

@@ -12,6 +12,8 @@
 // Dialogues, drawn by the game over everything else (see Dialogue):
 // - showExitDialogue: "Leave Tidy House?"; Yes ends the game.
 // - openURL: web links only, and only past the parental gate; then the system opens it.
+// - the parents' button of the main menu (see ParentsButton): past the parental gate, the
+//   parents' settings (see SettingsCard).
 //
 // A touch belongs to whoever took its beginning: the open dialogue, the interstitial
 // (while shown), the banner (when it began on it), or the scene. Its moves and end follow
@@ -27,6 +29,7 @@
 #include "app/host/desktop/Dialogue.h"
 #include "app/host/desktop/InterstitialAd.h"
 #include "app/host/desktop/ParentalGate.h"
+#include "app/host/desktop/ParentsButton.h"
 #include "engine/runtime/Director.h"
 
 #include <cstdint>
@@ -50,6 +53,8 @@ public:
     std::optional<bool> isInterstialClosed() override;
     void showExitDialogue() override;
     void openURL(const std::string& url) override;
+    // The parental gate, then the parents' settings.
+    void openParentsSettings();
 
     bool handleInput(const engine::InputEvent& event, engine::Vec2 designPoint) override;
     void update(float dt) override { interstitial_.update(dt); }
@@ -59,6 +64,8 @@ public:
     const desktop::InterstitialAd& interstitial() const { return interstitial_; }
     // The open dialogue, if any.
     const desktop::Dialogue* dialogue() const { return dialogue_.get(); }
+    // Drawn above the scenes (OverlayOrder::Controls), below this host.
+    desktop::ParentsButton& parentsButton() { return parentsButton_; }
 
 private:
     enum class Owner { Scene, Banner, Interstitial, Dialogue };
@@ -76,6 +83,7 @@ private:
     desktop::ParentalGate gate_;
     desktop::BannerStrip banner_;
     desktop::InterstitialAd interstitial_;
+    desktop::ParentsButton parentsButton_{[this] { openParentsSettings(); }};
     std::unique_ptr<desktop::Dialogue> dialogue_;
     std::function<void()> onConfirmed_;
     std::map<int, Owner> touchOwners_;

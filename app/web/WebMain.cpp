@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/host/DesktopHostBridge.h"
 #include "app/host/web/BrowserPlatform.h"
+#include "app/web/LocalStorageSettings.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -117,7 +118,7 @@ int main() {
         {.audio = createMixerAudioBackend(AudioDevice::Real),
          .host = std::make_unique<DesktopHostBridge>(
              std::make_unique<web::BrowserPlatform>(GameApplication::returnToMainMenu), adModeOf(options.game)),
-         .firstScene = options.game.scene, .input = options.game.input});
+         .firstScene = options.game.scene, .settings = std::make_unique<LocalStorageSettings>(), .input = options.game.input});
     if (!pageRuntime->window()) {
         logError("the canvas could not be drawn on");
         return 1;

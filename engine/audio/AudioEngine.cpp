@@ -14,6 +14,12 @@ AudioEngine& AudioEngine::instance() {
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
 void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
+    askedMusic_ = assetPath;
+    askedLoop_ = loop;
+    if (musicEnabled_) startMusic(assetPath, loop);
+}
+
+void AudioEngine::startMusic(const std::string& assetPath, bool loop) {
     trace::event("music", assetPath + (loop ? " loop" : " once"));
     if (!backend_) return;
     if (!insidePack(assetPath, "music")) {
@@ -24,6 +30,7 @@ void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
 }
 
 void AudioEngine::stopBackgroundMusic() {
+    askedMusic_.clear();
     if (backend_) backend_->stopMusic();
 }
 
@@ -38,6 +45,7 @@ void AudioEngine::resumeBackgroundMusic() {
 bool AudioEngine::isBackgroundMusicPlaying() const { return backend_ && backend_->isMusicPlaying(); }
 
 unsigned AudioEngine::playEffect(const std::string& assetPath, const EffectParams& params) {
+    if (!effectsEnabled_) return 0;
     trace::event("sound", assetPath);
     if (!backend_ || !insidePack(assetPath, "sound")) return 0;
     return backend_->playEffect(engine::assetPath(assetPath), params);
@@ -49,6 +57,21 @@ void AudioEngine::stopEffect(unsigned id) {
 
 void AudioEngine::stopAllEffects() {
     if (backend_) backend_->stopAllEffects();
+}
+
+void AudioEngine::setMusicEnabled(bool on) {
+    if (on == musicEnabled_) return;
+    musicEnabled_ = on;
+    if (!on) {
+        if (backend_) backend_->stopMusic();
+    } else if (!askedMusic_.empty() && askedLoop_) {
+        startMusic(askedMusic_, askedLoop_);
+    }
+}
+
+void AudioEngine::setEffectsEnabled(bool on) {
+    effectsEnabled_ = on;
+    if (!on) stopAllEffects();
 }
 
 bool AudioEngine::insidePack(const std::string& assetPath, const char* what) {

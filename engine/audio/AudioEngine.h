@@ -52,12 +52,26 @@ public:
     void stopEffect(unsigned id);
     void stopAllEffects();
 
+    // A player's choice. Music off stops it and keeps what was asked for, so that music on
+    // starts looping music again; while off nothing starts (nor is traced). Effects off:
+    // none starts, none is traced, and the ones playing stop.
+    void setMusicEnabled(bool on);
+    void setEffectsEnabled(bool on);
+    bool isMusicEnabled() const { return musicEnabled_; }
+    bool isEffectsEnabled() const { return effectsEnabled_; }
+
 private:
     // False, with one error per path, when the path reaches outside the pack.
     bool insidePack(const std::string& assetPath, const char* what);
 
+    void startMusic(const std::string& assetPath, bool loop);
+
     std::unique_ptr<AudioBackend> backend_;
     std::set<std::string> refusedPaths_;
+    bool musicEnabled_ = true;
+    bool effectsEnabled_ = true;
+    std::string askedMusic_;  // the music last asked for, while it stands
+    bool askedLoop_ = false;
 };
 
 // A backend that plays nothing (no audio device at all; what the headless runtime uses).

@@ -7,7 +7,7 @@ void VirtualFinger::send(InputEvent::Type type) {
     const View* view = director->getOpenGLView();
     const Vec2 viewPoint = view ? view->designToView(position_)
                               : Vec2(position_.x, director->getVisibleSize().height - position_.y);
-    director->passInputBelow(owner_, {type, kTouchId, viewPoint});
+    director->passInputOn(owner_, {type, kTouchId, viewPoint});
 }
 
 void VirtualFinger::down(Vec2 design) {

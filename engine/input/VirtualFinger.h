@@ -1,6 +1,6 @@
 // The one finger an input aid puts on the screen for a player: its down, moves, up and
-// cancel go to what lies below the aid (the lower overlays, then the scene) as ordinary
-// touch events of a touch id no real finger uses.
+// cancel go to the other overlays (the buttons drawn above the scenes) and then the scene
+// as ordinary touch events of a touch id no real finger uses.
 //
 // A finger belongs to the scene it was put down in: once another scene runs (or a
 // transition starts) it is simply forgotten, as the director forgot its touches then.

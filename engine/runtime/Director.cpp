@@ -125,18 +125,12 @@ void Director::removeOverlay(Overlay* overlay) {
     std::erase_if(overlays_, [overlay](const OverlaySlot& slot) { return slot.overlay == overlay; });
 }
 
-void Director::dispatch(const InputEvent& event) { dispatchFrom(overlays_.size(), event); }
+void Director::dispatch(const InputEvent& event) { passInputOn(nullptr, event); }
 
-void Director::passInputBelow(const Overlay* from, const InputEvent& event) {
-    size_t index = 0;
-    while (index < overlays_.size() && overlays_[index].overlay != from) ++index;
-    dispatchFrom(index, event);
-}
-
-// Offers the event to the overlays below `overlayIndex`, topmost first, then to the scene.
-void Director::dispatchFrom(size_t overlayIndex, const InputEvent& event) {
+void Director::passInputOn(const Overlay* from, const InputEvent& event) {
     const Vec2 design = convertToGL(event.viewPoint);
-    for (size_t i = std::min(overlayIndex, overlays_.size()); i-- > 0;) {
+    for (size_t i = overlays_.size(); i-- > 0;) {
+        if (overlays_[i].overlay == from) continue;
         if (overlays_[i].overlay->handleInput(event, design)) return;
         i = std::min(i, overlays_.size());  // an overlay may have removed itself
     }

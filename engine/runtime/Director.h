@@ -95,9 +95,10 @@ public:
     // later-added one is on top.
     void addOverlay(Overlay* overlay, int order);
     void removeOverlay(Overlay* overlay);
-    // Passes an event on to the overlays below `from` and then to the scene, as input
-    // would go: an overlay that rewrites input delivers what it makes through here.
-    void passInputBelow(const Overlay* from, const InputEvent& event);
+    // Passes an event that overlay `from` made to every other overlay, topmost first, and
+    // then to the scene, as input goes: an input aid delivers its finger through here, so
+    // the buttons drawn above the scenes answer it as they answer a real finger.
+    void passInputOn(const Overlay* from, const InputEvent& event);
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
@@ -114,7 +115,6 @@ private:
     void finishTransition();
     void deliverInput();
     void dispatch(const InputEvent& event);
-    void dispatchFrom(size_t overlayIndex, const InputEvent& event);
     void dispatchToScene(const InputEvent& event, Vec2 design);
     void enterRunning(std::unique_ptr<Scene> scene);
     void endRunning();

@@ -29,6 +29,7 @@ bool SceneLayer::beginInit(const Prologue& prologue) {
         setKeyboardEnabled(true);
     }
     if (prologue.perFrameUpdate) scheduleUpdate();
+    if (room) homeButton_ = std::make_unique<HomeButton>(*this, room->className);
     return true;
 }
 

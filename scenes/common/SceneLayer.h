@@ -9,6 +9,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/common/FadeRule.h"
+#include "scenes/common/HomeButton.h"
 #include "scenes/common/Names.h"
 #include "scenes/common/RoomEntry.h"
 #include "scenes/common/Rows.h"
@@ -46,6 +48,9 @@ public:
         scene->addChild(std::move(layer));
         return scene;
     }
+
+    // A room's home button (none in the front-end scenes).
+    const HomeButton* homeButton() const { return homeButton_.get(); }
 
     static constexpr const char* kClickSound = "sound/btnclick.wav";
     static constexpr const char* kSparkleSound = "sound/sparkle.wav";
@@ -133,4 +138,5 @@ protected:
 
 private:
     const RoomEntry* room = nullptr;  // the room table's row; none for the front-end scenes
+    std::unique_ptr<HomeButton> homeButton_;  // rooms only
 };

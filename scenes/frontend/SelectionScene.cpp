@@ -7,6 +7,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
 #include "engine/scene/Menu.h"
+#include "host/PlayerSettings.h"
 #include "scenes/common/Names.h"
 #include "scenes/common/Pulse.h"
 #include "scenes/rooms/RoomTable.h"
@@ -26,6 +27,10 @@ constexpr float kSlideSeconds = 1.0f;
 constexpr float kSlidePeriod = 0.3f;
 constexpr float kSquashStep = 0.2f;
 constexpr float kRoomTransitionSeconds = 0.5f;
+constexpr const char* kTickPicture = "Selection scene/tick.png";
+// The tick's centre in the thumbnail's own pixels: inside its top-right corner.
+constexpr Vec2 kTickInset{70, 70};
+constexpr const char* kTickName = "tick";
 
 std::unique_ptr<Action> buttonPulse() { return scaleBetweenForever(1.0f, 0.9f, 1.1f, 1.0f); }
 
@@ -57,9 +62,24 @@ void SelectionScene::buildLayout() {
         picture->setName(listEntry("roomThumbnails", room.page - 1));
         picture->setScale(kThumbnailScale);
         roomThumbnails.push_back(picture);
+        if (playerSettings().isFinished(room.className)) addTick(picture);
     }
     currentPage = 1;
     keepNearbyThumbnailsLoaded();
+}
+
+// A finished room's mark rides on its thumbnail, in its top-right corner once the
+// thumbnail's picture (and so its size) is there.
+void SelectionScene::addTick(Sprite* picture) {
+    Sprite* tick = picture->addChild(Sprite::create(kTickPicture));
+    tick->setName(kTickName);
+}
+
+void SelectionScene::placeTick(Sprite* picture) {
+    Node* tick = picture->findByName(kTickName);
+    if (!tick) return;
+    const Size size = picture->getContentSize();
+    tick->setPosition(size.width - kTickInset.x, size.height - kTickInset.y);
 }
 
 // Pictures are decoded for the page in the middle and the pages either side, the only
@@ -70,7 +90,10 @@ void SelectionScene::keepNearbyThumbnailsLoaded() {
     for (const RoomEntry& room : roomTable()) {
         Sprite* picture = thumbnail(room.page);
         if (std::abs(room.page - currentPage) <= 1) {
-            if (!picture->getTexture()) picture->setTexture(std::string(room.thumbnail));
+            if (!picture->getTexture()) {
+                picture->setTexture(std::string(room.thumbnail));
+                placeTick(picture);
+            }
         } else if (picture->getTexture() && !picture->getBoundingBox().intersectsRect(screen)) {
             const Rect size = picture->getTextureRect();
             picture->setTexture(std::shared_ptr<Texture>());

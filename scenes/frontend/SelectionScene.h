@@ -1,5 +1,6 @@
 // The room selection: a pager of the rooms' pictures with next and back buttons.
-// Touching the picture in the middle squashes it and opens its room. Only the pictures of
+// Touching the picture in the middle squashes it and opens its room; a finished room's
+// picture carries a tick. Only the pictures of
 // the middle page and its neighbours are kept decoded.
 #pragma once
 
@@ -29,6 +30,8 @@ private:
     void previousPage();
     void stopThumbnails();
     void keepNearbyThumbnailsLoaded();
+    static void addTick(engine::Sprite* picture);
+    static void placeTick(engine::Sprite* picture);
     // Moves a thumbnail to a point of the pager line with an elastic settle.
     void slide(engine::Sprite* picture, float x);
     engine::Sprite* thumbnail(int page) const { return roomThumbnails[page - 1]; }

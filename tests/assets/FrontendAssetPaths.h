@@ -48,6 +48,9 @@ inline constexpr PictureAsset kPictures[] = {
     {"Selection scene/7.png", 760, 540, false},
     {"Selection scene/next-button.png", 120, 120, false},
     {"Selection scene/back-button.png", 120, 120, false},
+    {"Selection scene/tick.png", 120, 120, false},
+    {"Main menu/parents-button.png", 64, 64, false},
+    {"Home/home-button.png", 72, 72, false},
     {"Garden/next-button1.png", 110, 110, false},
     // The garden room: a backdrop two screens wide, its pieces, tools and buttons.
     {"Garden/bg.png", 1920, 640, true},

@@ -159,3 +159,30 @@ TEST_F(AudioEngineTest, PathsOutsideThePackNeverReachTheBackendAndAreReportedOnc
     AudioEngine::instance().playEffect("sound/pop.wav");
     EXPECT_EQ(calls_.back().what, "sound /game data/assets/sound/pop.wav");
 }
+
+TEST_F(AudioEngineTest, MusicAndEffectsOffStartNothingAndMusicOnResumesTheLoop) {
+    useRecordingBackend();
+    AudioEngine& audio = AudioEngine::instance();
+    audio.playBackgroundMusic("Music/theme.mp3", true);
+    calls_.clear();
+    const size_t traced = trace_.lines().size();
+
+    audio.setMusicEnabled(false);
+    audio.setEffectsEnabled(false);
+    audio.playBackgroundMusic("Music/menu.mp3", true);  // asked for while off: remembered only
+    EXPECT_EQ(audio.playEffect("sound/pop.wav"), 0u);
+    EXPECT_EQ(trace_.lines().size(), traced);
+    audio.setMusicEnabled(true);
+    audio.setEffectsEnabled(true);
+    std::vector<std::string> what;
+    for (const auto& call : calls_) what.push_back(call.what);
+    EXPECT_EQ(what, (std::vector<std::string>{"stop music", "stop all sounds",
+                                              "music /game data/assets/Music/menu.mp3 loop"}));
+    EXPECT_EQ(trace_.lines().back(), "12 music Music/menu.mp3 loop");
+
+    // Stopped music stays stopped when the music is turned off and on again.
+    audio.stopBackgroundMusic();
+    audio.setMusicEnabled(false);
+    audio.setMusicEnabled(true);
+    EXPECT_EQ(calls_.back().what, "stop music");
+}

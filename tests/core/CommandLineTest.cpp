@@ -12,8 +12,10 @@ CommandLineOptions ok(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
     auto o = ok({"--headless", "--assets", "my pack", "--scene", "Garden", "--seed", "42", "--replay", "a.replay",
-                 "--trace"});
+                 "--trace", "--settings", "my settings"});
     EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.settings, "my settings");
+    EXPECT_EQ(ok({"--settings", "s"}).settings, "s") << "a window may keep its settings elsewhere too";
     EXPECT_TRUE(o.trace);
     EXPECT_EQ(o.assets, "my pack");
     EXPECT_EQ(o.scene, "Garden");
@@ -38,7 +40,7 @@ TEST(CommandLine, TheWindowShowsNoAdsUnlessPlaceholdersAreAskedFor) {
 }
 
 TEST(CommandLine, ChoosesTheInputModeForTheWindowAndForHeadlessRuns) {
-    EXPECT_EQ(ok({}).input, engine::InputMode::Direct);
+    EXPECT_FALSE(ok({}).input) << "the stored setting stands";
     EXPECT_EQ(ok({"--input", "direct"}).input, engine::InputMode::Direct);
     EXPECT_EQ(ok({"--input", "taps"}).input, engine::InputMode::Taps);
     EXPECT_EQ(ok({"--headless", "--input", "keys"}).input, engine::InputMode::Keys);
@@ -48,7 +50,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
         {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
-        {"--assets", ""},     {"Garden"},
+        {"--assets", ""},     {"Garden"},         {"--settings"},       {"--settings", ""},
         {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
         {"--input"},          {"--input", "Taps"},
     };

@@ -30,7 +30,6 @@ std::optional<int> solve(const std::string& text) {
     for (std::string word; words >> word;) w.push_back(word);
     if (!w.empty() && w.back().ends_with("?")) w.back().pop_back();
     auto number = [&](const std::string& word) { return numbers.count(word) ? numbers[word] : -1000; };
-    if (w.size() == 2 && w[0] == "Enter") return number(w[1]);
     if (w.size() == 5 && w[0] == "What" && w[1] == "is" && w[3] == "times") return number(w[2]) * number(w[4]);
     if (w.size() == 5 && w[0] == "What" && w[1] == "is" && w[3] == "plus") return number(w[2]) + number(w[4]);
     return std::nullopt;
@@ -38,7 +37,20 @@ std::optional<int> solve(const std::string& text) {
 
 }  // namespace
 
-TEST(ParentalGate, EveryQuestionIsInWordsAndItsAnswerHasTwoDigits) {
+// Numbers of the question, read back from its words.
+std::vector<int> operandsOf(const std::string& text) {
+    std::map<std::string, int> numbers;
+    for (int n = 0; n <= 99; ++n) numbers[numberInWords(n)] = n;
+    std::vector<int> found;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (word.ends_with("?")) word.pop_back();
+        if (numbers.count(word)) found.push_back(numbers[word]);
+    }
+    return found;
+}
+
+TEST(ParentalGate, EveryQuestionIsAGrownUpsSumOrProductInWordsWithATwoDigitAnswer) {
     std::set<int> answers;
     std::set<std::string> kinds;
     for (uint32_t seed = 0; seed < 100; ++seed) {
@@ -50,23 +62,35 @@ TEST(ParentalGate, EveryQuestionIsInWordsAndItsAnswerHasTwoDigits) {
             EXPECT_GE(q.answer, ParentalGate::kSmallestAnswer);
             EXPECT_LE(q.answer, ParentalGate::kLargestAnswer);
             EXPECT_EQ(solve(q.text), q.answer);
+            const std::vector<int> operands = operandsOf(q.text);
+            ASSERT_EQ(operands.size(), 2u);
+            const int left = operands[0], right = operands[1];
+            if (q.text.find(" plus ") != std::string::npos) {
+                kinds.insert("sum");
+                EXPECT_GE(left, 10);
+                EXPECT_GE(right, 10);
+                EXPECT_GE(left % 10 + right % 10, 10) << "the ones carry";
+            } else {
+                kinds.insert("product");
+                EXPECT_GE(left, 11) << "a two-digit number";
+                EXPECT_NE(left % 10, 0) << "not a round ten";
+                EXPECT_GE(right, 3) << "no doubling";
+                EXPECT_LE(right, 9);
+            }
             answers.insert(q.answer);
-            for (const char* kind : {"Enter ", " times ", " plus "})
-                if (q.text.find(kind) != std::string::npos) kinds.insert(kind);
         }
     }
-    EXPECT_GT(answers.size(), 80u) << "answers spread over the two-digit numbers";
-    EXPECT_EQ(kinds.size(), 3u) << "entering a number, a product and a sum";
+    EXPECT_GT(answers.size(), 60u) << "answers spread over the two-digit numbers";
+    EXPECT_EQ(kinds, (std::set<std::string>{"product", "sum"}));
 }
 
-TEST(ParentalGate, EachQuestionIsNewMostOfTheTime) {
+TEST(ParentalGate, NoQuestionIsAskedTwiceInARow) {
     ParentalGate gate(3);
-    int repeats = 0;
     std::string previous;
     for (int i = 0; i < 1000; ++i) {
         const std::string text = gate.next().text;
-        repeats += text == previous;
+        EXPECT_NE(text, previous);
         previous = text;
     }
-    EXPECT_LT(repeats, 20);
 }
+

@@ -239,7 +239,7 @@ struct ProbeOverlay : Overlay {
         if (rewrites) {
             InputEvent moved = event;
             moved.viewPoint.x += 100;
-            Director::getInstance()->passInputBelow(this, moved);
+            Director::getInstance()->passInputOn(this, moved);
             return true;
         }
         return takes;
@@ -249,7 +249,7 @@ struct ProbeOverlay : Overlay {
 };
 }  // namespace
 
-TEST_F(DirectorTest, OverlaysTakeInputTopmostFirstDrawTopmostLastAndMayPassRewrittenInputBelow) {
+TEST_F(DirectorTest, OverlaysTakeInputTopmostFirstDrawTopmostLastAndMayPassRewrittenInputOn) {
     std::vector<std::string> log;
     ProbeOverlay pointer("pointer", &log, true);
     ProbeOverlay controls("controls", &log);
@@ -262,8 +262,10 @@ TEST_F(DirectorTest, OverlaysTakeInputTopmostFirstDrawTopmostLastAndMayPassRewri
     frames();
 
     down(10, 10);
-    EXPECT_EQ(log, (std::vector<std::string>{"dialogues input 10", "controls input 10", "pointer input 10"}));
-    EXPECT_EQ(counters["A"].touches, 1);  // the pointer's rewritten touch reached the scene
+    // The pointer's rewritten touch goes round the others again and reaches the scene.
+    EXPECT_EQ(log, (std::vector<std::string>{"dialogues input 10", "controls input 10", "pointer input 10",
+                                             "dialogues input 110", "controls input 110"}));
+    EXPECT_EQ(counters["A"].touches, 1);
 
     log.clear();
     runtime().render();

@@ -2,6 +2,7 @@
 // trace, and helpers to start a scene and find its members by name.
 #pragma once
 
+#include "host/PlayerSettings.h"
 #include "host/RecordingHostBridge.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,7 @@ protected:
         HeadlessFixture::SetUp();
         engine::setAssetRoot(TIDY_ASSET_DIR);
         engine::seedRandom(1);
+        playerSettings() = PlayerSettings();  // no room finished, nothing heard from an earlier test
         auto bridge = std::make_unique<RecordingHostBridge>();
         host = bridge.get();
         setHostBridge(std::move(bridge));

@@ -18,6 +18,15 @@ void Dialogue::addText(const std::string& text, float fontSize, Vec2 centre) {
     texts_.push_back({text, fontSize, centre, nullptr});
 }
 
+void Dialogue::setButtonText(int index, const std::string& text) {
+    Text& shown = buttons_.at(static_cast<size_t>(index)).text;
+    if (shown.text == text) return;
+    shown.text = text;
+    shown.label.reset();  // rendered again when next drawn
+}
+
+void Dialogue::setButtonFill(int index, Color4B fill) { buttons_.at(static_cast<size_t>(index)).fill = fill; }
+
 std::optional<int> Dialogue::buttonAt(Vec2 designPoint) const {
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (buttons_[i].area.containsPoint(designPoint)) return static_cast<int>(i);

@@ -50,6 +50,9 @@ protected:
     // Returns the new button's index.
     int addButton(const std::string& text, const engine::Rect& area, engine::Color4B fill);
     void addText(const std::string& text, float fontSize, engine::Vec2 centre);
+    // A button that shows a setting changes its words and colour as the setting does.
+    void setButtonText(int index, const std::string& text);
+    void setButtonFill(int index, engine::Color4B fill);
     void finish(Outcome outcome) { outcome_ = outcome; }
 
     virtual void buttonTapped(int index) = 0;

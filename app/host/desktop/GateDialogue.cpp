@@ -30,8 +30,9 @@ Rect boxArea(int index) {
 
 }  // namespace
 
-GateDialogue::GateDialogue(GateQuestion question) : Dialogue(kCard), question_(std::move(question)) {
-    addText("Ask a grown-up: this link leaves the game.", 24, {480, 580});
+GateDialogue::GateDialogue(GateQuestion question, const std::string& purpose)
+    : Dialogue(kCard), question_(std::move(question)) {
+    addText(purpose, 24, {480, 580});
     addText(question_.text, 34, {480, 530});
     for (int digit = 0; digit <= 9; ++digit) {
         const Rect area = digit == 0 ? keyArea(1, 3) : keyArea((digit - 1) % 3, (digit - 1) / 3);

@@ -9,6 +9,7 @@
 #include "app/host/desktop/ParentalGate.h"
 
 #include <array>
+#include <string>
 
 namespace desktop {
 
@@ -18,7 +19,11 @@ public:
     static constexpr const char* kOk = "OK";
     static constexpr const char* kCancel = "Cancel";
 
-    explicit GateDialogue(GateQuestion question);
+    static constexpr const char* kLinkPurpose = "Ask a grown-up: this link leaves the game.";
+    static constexpr const char* kSettingsPurpose = "Ask a grown-up: these settings are for parents.";
+
+    // `purpose` is the line above the question: why a grown-up is asked.
+    explicit GateDialogue(GateQuestion question, const std::string& purpose = kLinkPurpose);
 
     const GateQuestion& question() const { return question_; }
     const std::string& entry() const { return entry_; }

@@ -5,30 +5,31 @@
 namespace desktop {
 
 GateQuestion ParentalGate::next() {
-    using Kind = GateQuestion (ParentalGate::*)();
-    static constexpr Kind kKinds[] = {&ParentalGate::enterNumber, &ParentalGate::product, &ParentalGate::sum};
-    const Kind kind = kKinds[draw(0, static_cast<int>(std::size(kKinds)) - 1)];
-    return (this->*kind)();
-}
-
-GateQuestion ParentalGate::enterNumber() {
-    const int number = draw(kSmallestAnswer, kLargestAnswer);
-    return {"Enter " + numberInWords(number), number};
+    GateQuestion question;
+    do {
+        question = draw(0, 1) == 0 ? product() : sum();
+    } while (question.text == previous_);
+    previous_ = question.text;
+    return question;
 }
 
 GateQuestion ParentalGate::product() {
-    // Factors from 2 to 9 whose product has two digits (3 × 4 and up).
+    // A two-digit number that is not a round ten, times 3 to 9, with a two-digit product.
     int left = 0, right = 0;
     do {
-        left = draw(2, 9);
-        right = draw(2, 9);
-    } while (left * right < kSmallestAnswer);
+        left = draw(11, 33);
+        right = draw(3, 9);
+    } while (left % 10 == 0 || left * right > kLargestAnswer);
     return {"What is " + numberInWords(left) + " times " + numberInWords(right) + "?", left * right};
 }
 
 GateQuestion ParentalGate::sum() {
-    const int left = draw(kSmallestAnswer, kLargestAnswer - kSmallestAnswer);
-    const int right = draw(kSmallestAnswer, kLargestAnswer - left);
+    // Two two-digit numbers whose ones carry into the tens, with a two-digit sum.
+    int left = 0, right = 0;
+    do {
+        left = draw(11, 89);
+        right = draw(11, 89);
+    } while (left % 10 + right % 10 < 10 || left + right > kLargestAnswer);
     return {"What is " + numberInWords(left) + " plus " + numberInWords(right) + "?", left + right};
 }
 

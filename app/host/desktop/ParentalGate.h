@@ -1,7 +1,9 @@
-// The adult check before a link leaves the game, as children's app stores require: a
-// task in words that a reading child cannot copy from the screen ("Enter forty-seven",
-// "What is six times eight?"), answered with two digits on a pad. Every answer is a
-// number from 10 to 99, so two random digits are right one time in a hundred.
+// The adult check before a link leaves the game or the parents' settings open, as
+// children's app stores require: a task in words that a reading child cannot copy from the
+// screen and that is beyond a young child's sums: a two-digit sum with a carry ("What is
+// thirty-seven plus forty-eight?") or a two-digit number times a one-digit one ("What is
+// fourteen times six?"), answered with two digits on a pad. Every answer is a number from
+// 10 to 99, so two random digits are right one time in a hundred.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +28,12 @@ public:
     GateQuestion next();
 
 private:
-    GateQuestion enterNumber();
     GateQuestion product();
     GateQuestion sum();
     int draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     std::mt19937 random_;
+    std::string previous_;
 };
 
 }  // namespace desktop

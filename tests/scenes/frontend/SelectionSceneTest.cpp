@@ -304,3 +304,22 @@ TEST_F(Selection, AThumbnailStoppedPartlyInViewKeepsItsPicture) {
     ASSERT_GT(thumbnail(1)->getBoundingBox().maxX(), 0) << "thumbnail 1 should still be partly in view";
     EXPECT_NE(thumbnail(1)->getTexture(), nullptr);
 }
+
+// The fixture's selection starts before a room is finished: a new one is entered here.
+TEST_F(Selection, FinishedRoomsCarryATickInTheirPicturesCornerOnEveryPage) {
+    playerSettings().markFinished("Garden");
+    playerSettings().markFinished("TvLoungeScene");
+    start("SelectionScene");
+    frames();
+    const auto tickOf = [this](int page) { return thumbnail(page)->findByName("tick"); };
+    ASSERT_NE(tickOf(1), nullptr);
+    EXPECT_EQ(tickOf(1)->getPosition(), Vec2(kThumbnailWidth - 70, 540 - 70));
+    for (int page = 2; page <= 6; ++page) EXPECT_EQ(tickOf(page), nullptr) << page;
+    turnTo(7);
+    ASSERT_NE(tickOf(7), nullptr);
+    EXPECT_EQ(tickOf(7)->getPosition(), Vec2(kThumbnailWidth - 70, 540 - 70)) << "placed once its picture came";
+    // Touching the tick opens its room like the rest of the picture.
+    tap(onScreen(tickOf(7)));
+    frames(kSquashFrames + 31);
+    EXPECT_EQ(runningSceneName(), "TvLoungeScene");
+}
