@@ -60,6 +60,7 @@ public:
         if (verb == "up") return touch(ReplayCommand::Kind::Up);
         if (verb == "cancel") return touch(ReplayCommand::Kind::Cancel);
         if (verb == "drag") return drag();
+        if (verb == "rub") return rub();
         if (verb == "key") return key();
         if (verb == "wait") return wait();
         if (verb == "frames") return frames();
@@ -119,6 +120,27 @@ private:
         command.from = *from;
         command.to = *to;
         command.count = steps;
+        return command;
+    }
+
+    Result rub() const {
+        if (words_.size() != 4 && words_.size() != 5) return usage("rub X Y N [RADIUS]");
+        auto centre = point(1);
+        if (!centre) return badCoordinates("rub X Y N [RADIUS]");
+        auto moves = parseCount(words_[3]);
+        if (!moves || *moves < 1 || *moves > kMaxRubMoves)
+            return "N must be a whole number from 1 to " + std::to_string(kMaxRubMoves);
+        float radius = 0;
+        if (words_.size() == 5) {
+            auto r = parseNumber(words_[4]);
+            if (!r || *r < 0 || *r > kMaxRubRadius)
+                return "RADIUS must be a number from 0 to " + formatNumber(kMaxRubRadius);
+            radius = *r;
+        }
+        ReplayCommand command = commandOf(ReplayCommand::Kind::Rub);
+        command.from = command.to = *centre;
+        command.count = *moves;
+        command.radius = radius;
         return command;
     }
 
@@ -191,6 +213,12 @@ std::optional<KeyCode> keyCodeByName(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     return std::nullopt;
+}
+
+Vec2 rubOffset(int k, float radius) {
+    constexpr float d = 0.70710678f;  // the cosine of 45 degrees
+    static constexpr Vec2 kRound[] = {{1, 0}, {d, d}, {0, 1}, {-d, d}, {-1, 0}, {-d, -d}, {0, -1}, {d, -d}};
+    return kRound[k % 8] * radius;
 }
 
 std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,

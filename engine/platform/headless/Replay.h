@@ -3,6 +3,10 @@
 //
 //   down X Y | move X Y | up X Y | cancel X Y     one touch's events
 //   drag X1 Y1 X2 Y2 [STEPS]                     down, STEPS moves (default 10) ending at X2 Y2, up
+//   rub X Y N [RADIUS]                           N moves round X Y (no down or up): move k goes to
+//                                                rubOffset(k, RADIUS) from X Y, eight moves a round
+//                                                starting to the right and turning anticlockwise
+//                                                (y up); RADIUS 0, the default, keeps all N on X Y
 //   key NAME                                     press and release (back, escape, space, a…z)
 //   wait SECONDS | frames N                      let time pass at 60 frames a second (SECONDS
 //                                                rounded to the nearest frame, a half up)
@@ -26,12 +30,13 @@
 namespace engine {
 
 struct ReplayCommand {
-    enum class Kind { Down, Move, Up, Cancel, Drag, Key, Frames, HostInterstitialClosed, HostMissing, Background,
-                      Foreground, Screenshot, Dump };
+    enum class Kind { Down, Move, Up, Cancel, Drag, Rub, Key, Frames, HostInterstitialClosed, HostMissing,
+                      Background, Foreground, Screenshot, Dump };
     Kind kind = Kind::Dump;
     int line = 0;
-    Vec2 from, to;           // touches; drag
-    int count = 0;           // frames; drag steps
+    Vec2 from, to;           // touches; drag; rub's centre
+    int count = 0;           // frames; drag steps; rub moves
+    float radius = 0;        // rub
     KeyCode key = KeyCode::None;
     bool flag = false;       // interstitial-closed
     std::string text;        // host method; screenshot file
@@ -44,6 +49,8 @@ struct ReplayError {
 // Longest stretch of time one command may ask for, so a typo cannot hang a run.
 inline constexpr int kMaxReplayFrames = 60 * 60 * 60;
 inline constexpr int kMaxDragSteps = 10000;
+inline constexpr int kMaxRubMoves = 10000;
+inline constexpr float kMaxRubRadius = 1000;
 // Coordinates beyond this many points from the origin are far outside any screen: a
 // broken file, not a gesture.
 inline constexpr float kMaxReplayCoordinate = 100000;
@@ -55,5 +62,9 @@ std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_vi
                                                                   const std::set<std::string, std::less<>>& hostMethods);
 
 std::optional<KeyCode> keyCodeByName(std::string_view name);
+
+// Where a rub's move `k` goes from its centre: on a circle of `radius`, at 45 degrees times
+// `k` from the x axis, anticlockwise. Exact for the axes, so a radius of 0 is the centre itself.
+Vec2 rubOffset(int k, float radius);
 
 }  // namespace engine
