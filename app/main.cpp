@@ -38,6 +38,7 @@ std::string defaultAssetRoot(const char* argv0) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the game throws none of its own; a bad_alloc ends it
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = parseCommandLine(args);
