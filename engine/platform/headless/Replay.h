@@ -50,6 +50,7 @@ struct ReplayError {
 inline constexpr int kMaxReplayFrames = 60 * 60 * 60;
 inline constexpr int kMaxDragSteps = 10000;
 inline constexpr int kMaxRubMoves = 10000;
+// A rub is one finger's circling: a wider one is a broken file.
 inline constexpr float kMaxRubRadius = 1000;
 // Coordinates beyond this many points from the origin are far outside any screen: a
 // broken file, not a gesture.
@@ -64,7 +65,7 @@ std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_vi
 std::optional<KeyCode> keyCodeByName(std::string_view name);
 
 // Where a rub's move `k` goes from its centre: on a circle of `radius`, at 45 degrees times
-// `k` from the x axis, anticlockwise. Exact for the axes, so a radius of 0 is the centre itself.
+// `k` from the x axis, anticlockwise; a radius of 0 leaves every move on the centre.
 Vec2 rubOffset(int k, float radius);
 
 }  // namespace engine
