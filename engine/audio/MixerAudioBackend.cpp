@@ -42,12 +42,12 @@ MixChunkPtr chunkOwning(const std::vector<uint8_t>& samples) {
     auto* buffer = static_cast<Uint8*>(SDL_malloc(samples.size()));
     if (!buffer) return nullptr;
     std::memcpy(buffer, samples.data(), samples.size());
-    // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): the chunk owns the buffer once `allocated` is set
     MixChunkPtr chunk(Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(samples.size())));
     if (!chunk) {
         SDL_free(buffer);
         return nullptr;
     }
+    // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): from here on the chunk owns the buffer
     chunk->allocated = 1;
     return chunk;
 }
