@@ -43,6 +43,7 @@ constexpr const char* kMainMenuStartPictures[] = {"Main menu/bg.png", "Main menu
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the game throws none of its own; a bad_alloc ends it
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = parseCommandLine(args);

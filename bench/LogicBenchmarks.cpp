@@ -74,7 +74,7 @@ void BM_HeadlessFrames(benchmark::State& state) {
     Director::getInstance()->runWithScene(std::move(scene));
     for (auto _ : state) runtime.runFrames(1);
     benchmark::DoNotOptimize(room->inZone());
-    if (runningActions(*room) != static_cast<size_t>(kRoomSprites * kActionKinds))
+    if (runningActions(*room) != static_cast<size_t>(kRoomSprites) * kActionKinds)
         return state.SkipWithError("actions ended while the benchmark ran");
     state.SetItemsProcessed(state.iterations());
 }

@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own declaration of its font type, so that this header needs no SDL_ttf.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier,modernize-use-using)
 
 namespace engine {
 

@@ -47,6 +47,7 @@ MixChunkPtr chunkOwning(const std::vector<uint8_t>& samples) {
         SDL_free(buffer);
         return nullptr;
     }
+    // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): from here on the chunk owns the buffer
     chunk->allocated = 1;
     return chunk;
 }

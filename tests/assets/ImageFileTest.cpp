@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 std::string writeTemp(const std::string& bytes) {
     // One file per test: ctest runs the tests of this file side by side.
-    const std::string path =
+    std::string path =
         testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;

@@ -31,7 +31,7 @@ TEST(PropertyList, MalformedInputGivesAnErrorNeverACrash) {
     const std::string cases[] = {
         "",
         "not xml at all",
-        "\x89PNG\r\n\x1a\n\0\0\0garbage",
+        std::string("\x89PNG\r\n\x1a\n\0\0\0garbage", 18),  // a NUL inside
         "<plist>",
         "<plist version=\"1.0\"><dict><key>a</key><real>1</real>",  // truncated
         "<dict><key>a</key><real>1</real></dict>",                 // no plist element

@@ -46,7 +46,8 @@ TEST(PitchResampler, RaisesThePitchAndShortensBySameFactor) {
         SCOPED_TRACE(pitch);
         const std::vector<uint8_t> output = engine::resampleForPitch(input, kStereo16, pitch);
         ASSERT_EQ(output.size() % kFrameBytes, 0u);
-        const double frames = static_cast<double>(output.size() / kFrameBytes);
+        const size_t wholeFrames = output.size() / kFrameBytes;
+        const auto frames = static_cast<double>(wholeFrames);
         EXPECT_NEAR(frames, kFrames / pitch, kFrames / pitch * 0.01);
         EXPECT_NEAR(measuredHertz(leftChannel(output)), 440.0 * pitch, 440.0 * pitch * 0.02);
     }

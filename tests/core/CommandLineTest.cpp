@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-CommandLineOptions ok(std::vector<std::string> args) {
+CommandLineOptions ok(const std::vector<std::string>& args) {
     auto parsed = parseCommandLine(args);
     if (auto* e = std::get_if<CommandLineError>(&parsed)) ADD_FAILURE() << e->message;
     return std::get_if<CommandLineOptions>(&parsed) ? std::get<CommandLineOptions>(parsed) : CommandLineOptions{};

@@ -14,6 +14,7 @@ TEST(Random, ClosedRangeHitsBothEndsAndNothingElse) {
 TEST(Random, SameSeedSameSequence) {
     engine::seedRandom(42);
     std::vector<int> first;
+    first.reserve(20);
     for (int i = 0; i < 20; ++i) first.push_back(engine::randomInt(-5, 5));
     engine::seedRandom(42);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(engine::randomInt(-5, 5), first[static_cast<size_t>(i)]);

@@ -18,6 +18,7 @@ jint JNICALL keepVmOutput(FILE* stream, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     std::array<char, 4096> buffer{};
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): va_copy above initialises it
     const int length = std::vsnprintf(buffer.data(), buffer.size(), format, copy);
     va_end(copy);
     if (length > 0) {

@@ -39,7 +39,7 @@ using FrameTimes = std::function<float()>;
 
 // The window runtime's clock, its frames beginning `step()` seconds apart from the wall
 // time at the first call on.
-FrameTimes measured(std::function<double()> step, double* wallTime) {
+FrameTimes measured(const std::function<double()>& step, double* wallTime) {
     auto clock = std::make_shared<FrameClock>(false);
     return [clock, step, wallTime, started = false]() mutable {
         if (!started) clock->beginFrame(*wallTime);

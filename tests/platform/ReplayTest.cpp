@@ -1,4 +1,6 @@
 #include "engine/platform/headless/Replay.h"
+#include "engine/platform/headless/ReplayDriver.h"
+#include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,15 @@ TEST(Replay, BadLinesStopWithTheFileAndLine) {
         {"drag 1 2 3 4 0", "STEPS"},
         {"drag 1 2 3 4 -2", "STEPS"},
         {"drag 1 2 3 4 99999999999", "STEPS"},
+        {"rub 1 2", "rub X Y N"},
+        {"rub 1 2 3 4 5", "rub X Y N"},
+        {"rub 1 nan 3", "numbers"},
+        {"rub 1 2 0", "N must"},
+        {"rub 1 2 10001", "N must"},
+        {"rub 1 2 2.5", "N must"},
+        {"rub 1 2 3 -1", "RADIUS"},
+        {"rub 1 2 3 1001", "RADIUS"},
+        {"rub 1 2 3 inf", "RADIUS"},
         {"key", "key NAME"},
         {"key enterprise", "unknown key"},
         {"key A", "unknown key"},
@@ -164,5 +175,57 @@ TEST(Replay, AWholeReplayRunsAtMostItsBoundInFrames) {
         ASSERT_TRUE(std::holds_alternative<ReplayError>(result)) << text.substr(0, 40);
         EXPECT_EQ(std::get<ReplayError>(result).message,
                   where + "the replay runs longer than 216000 frames (one hour of game time)");
+    }
+}
+
+TEST(Replay, RubTakesItsCentreMovesAndRadiusZeroUnlessGiven) {
+    auto c = parseOk("rub 10 20 25\nrub -5 0.5 3 12.5  # a comment\n");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].kind, ReplayCommand::Kind::Rub);
+    EXPECT_EQ(c[0].from, Vec2(10, 20));
+    EXPECT_EQ(c[0].count, 25);
+    EXPECT_EQ(c[0].radius, 0);
+    EXPECT_EQ(c[1].from, Vec2(-5, 0.5f));
+    EXPECT_EQ(c[1].count, 3);
+    EXPECT_EQ(c[1].radius, 12.5f);
+}
+
+// Every move of a rub reaches the scene as a move of the touch, one frame each.
+class ReplayDriverRub : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        auto scene = Scene::create();
+        auto listener = std::make_unique<EventListenerTouchOneByOne>();
+        listener->onTouchBegan = [](Touch*, Event*) { return true; };
+        listener->onTouchMoved = [this](Touch* t, Event*) { moves.push_back(t->getLocation()); };
+        director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), scene.get());
+        director().runWithScene(std::move(scene));
+        frames();
+    }
+    void play(const std::string& text) {
+        auto commands = parseOk(text);
+        std::string error;
+        EXPECT_TRUE(ReplayDriver(runtime(), {}).run(commands, "r.replay", &error)) << error;
+    }
+    std::vector<Vec2> moves;
+};
+
+TEST_F(ReplayDriverRub, RadiusZeroRepeatsTheCentreOneFrameEach) {
+    const auto start = director().getFrame();
+    play("down 127.24 447\nrub 127.24 447 25\n");
+    EXPECT_EQ(director().getFrame() - start, 26u);
+    EXPECT_EQ(moves, std::vector<Vec2>(25, Vec2(127.24f, 447)));
+}
+
+TEST_F(ReplayDriverRub, ARadiusGoesRoundEightMovesARoundAnticlockwise) {
+    play("down 100 200\nrub 100 200 10 10\n");
+    const float d = 7.0710678f;
+    const Vec2 expected[] = {{110, 200}, {100 + d, 200 + d}, {100, 210}, {100 - d, 200 + d}, {90, 200},
+                             {100 - d, 200 - d}, {100, 190}, {100 + d, 200 - d}, {110, 200}, {100 + d, 200 + d}};
+    ASSERT_EQ(moves.size(), std::size(expected));
+    for (size_t k = 0; k < moves.size(); ++k) {
+        EXPECT_NEAR(moves[k].x, expected[k].x, 1e-3) << k;
+        EXPECT_NEAR(moves[k].y, expected[k].y, 1e-3) << k;
     }
 }

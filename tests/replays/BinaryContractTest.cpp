@@ -14,7 +14,7 @@
 namespace {
 
 std::string replayFile(const std::string& text) {
-    const std::string path = testTempPath("script.replay");
+    std::string path = testTempPath("script.replay");
     std::ofstream(path) << text;
     return path;
 }
@@ -62,7 +62,8 @@ TEST(Binary, HelpListsEverySceneTheCommandLineStartsAndAnUnknownSceneIsToldThem)
     EXPECT_EQ(scenes, "scenes: MainScene, LoadingScene, SelectionScene, Garden, BedRoomScene, kitchenScene, "
                       "washRoomScene, laundaryScene, HangingScene, TvLoungeScene");
     const std::regex name("[A-Za-z]+");
-    for (auto it = std::sregex_iterator(scenes.begin() + scenes.find(' '), scenes.end(), name);
+    const auto firstName = scenes.cbegin() + static_cast<std::ptrdiff_t>(scenes.find(' '));
+    for (auto it = std::sregex_iterator(firstName, scenes.cend(), name);
          it != std::sregex_iterator(); ++it) {
         const BinaryRun run = runBinary("--headless --trace --scene " + it->str());
         EXPECT_EQ(run.status, 0) << it->str() << ": " << run.err;

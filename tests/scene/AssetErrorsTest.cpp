@@ -58,7 +58,7 @@ namespace {
 
 // A pack of this test's own under the temporary folder, holding the given files.
 std::string packWith(const std::vector<std::pair<std::string, std::string>>& files) {
-    const std::string root =
+    std::string root =
         testing::TempDir() + "tidy-pack-" + testing::UnitTest::GetInstance()->current_test_info()->name();
     for (const auto& [path, bytes] : files) {
         std::filesystem::create_directories(std::filesystem::path(root + "/" + path).parent_path());

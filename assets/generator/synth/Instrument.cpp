@@ -1,6 +1,8 @@
 #include "Instrument.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace synth {
 namespace {
@@ -46,7 +48,8 @@ void play(Sound& sound, const Instrument& instrument, const Note& note, bool wra
             frame %= frames;
         }
         const auto sample = static_cast<float>(voiceSample(instrument, note, secondsOf(i))) * note.gain;
-        for (std::size_t c = 0; c < sound.channels.size(); ++c) sound.channels[c][frame] += sample * gains[c];
+        for (std::size_t c = 0; c < std::min(sound.channels.size(), std::size(gains)); ++c)
+            sound.channels[c][frame] += sample * gains[c];
     }
 }
 

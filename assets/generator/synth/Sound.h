@@ -1,6 +1,7 @@
 // A sound being built: float samples in [-1, 1] at 44.1 kHz, one vector per channel.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct Sound {
 
 inline double secondsOf(std::size_t frame) { return static_cast<double>(frame) / kSampleRate; }
 inline std::size_t framesOf(double seconds) {
-    return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
 
 // Scales the sound so that its loudest sample reaches `peak`.

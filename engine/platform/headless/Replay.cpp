@@ -61,6 +61,7 @@ public:
         if (verb == "up") return touch(ReplayCommand::Kind::Up);
         if (verb == "cancel") return touch(ReplayCommand::Kind::Cancel);
         if (verb == "drag") return drag();
+        if (verb == "rub") return rub();
         if (verb == "key") return key(ReplayCommand::Kind::Key);
         if (verb == "keydown") return key(ReplayCommand::Kind::KeyDown);
         if (verb == "keyup") return key(ReplayCommand::Kind::KeyUp);
@@ -122,6 +123,27 @@ private:
         command.from = *from;
         command.to = *to;
         command.count = steps;
+        return command;
+    }
+
+    Result rub() const {
+        if (words_.size() != 4 && words_.size() != 5) return usage("rub X Y N [RADIUS]");
+        auto centre = point(1);
+        if (!centre) return badCoordinates("rub X Y N [RADIUS]");
+        auto moves = parseCount(words_[3]);
+        if (!moves || *moves < 1 || *moves > kMaxRubMoves)
+            return "N must be a whole number from 1 to " + std::to_string(kMaxRubMoves);
+        float radius = 0;
+        if (words_.size() == 5) {
+            auto r = parseNumber(words_[4]);
+            if (!r || *r < 0 || *r > kMaxRubRadius)
+                return "RADIUS must be a number from 0 to " + formatNumber(kMaxRubRadius);
+            radius = *r;
+        }
+        ReplayCommand command = commandOf(ReplayCommand::Kind::Rub);
+        command.from = command.to = *centre;
+        command.count = *moves;
+        command.radius = radius;
         return command;
     }
 
@@ -212,12 +234,19 @@ long framesRunBy(const ReplayCommand& command) {
     switch (command.kind) {
         case Kind::Frames: return command.count;
         case Kind::Drag: return command.count + 2L;
+        case Kind::Rub: return command.count;
         case Kind::HostInterstitialClosed:
         case Kind::HostMissing:
         case Kind::Screenshot:
         case Kind::Dump: return 0;
         default: return 1;
     }
+}
+
+Vec2 rubOffset(int k, float radius) {
+    constexpr float d = 0.70710678f;  // the cosine of 45 degrees
+    static constexpr Vec2 kRound[] = {{1, 0}, {d, d}, {0, 1}, {-d, d}, {-1, 0}, {-d, -d}, {0, -1}, {d, -d}};
+    return kRound[k % 8] * radius;
 }
 
 std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,

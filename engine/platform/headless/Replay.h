@@ -3,6 +3,10 @@
 //
 //   down X Y | move X Y | up X Y | cancel X Y     one touch's events
 //   drag X1 Y1 X2 Y2 [STEPS]                     down, STEPS moves (default 10) ending at X2 Y2, up
+//   rub X Y N [RADIUS]                           N moves round X Y (no down or up): move k goes to
+//                                                rubOffset(k, RADIUS) from X Y, eight moves a round
+//                                                starting to the right and turning anticlockwise
+//                                                (y up); RADIUS 0, the default, keeps all N on X Y
 //   key NAME                                     press and release (back, escape, space, enter,
 //                                                left, right, up, down, a…z)
 //   keydown NAME | keyup NAME                    press or release only, to hold a key down
@@ -28,12 +32,13 @@
 namespace engine {
 
 struct ReplayCommand {
-    enum class Kind { Down, Move, Up, Cancel, Drag, Key, KeyDown, KeyUp, Frames, HostInterstitialClosed, HostMissing,
+    enum class Kind { Down, Move, Up, Cancel, Drag, Rub, Key, KeyDown, KeyUp, Frames, HostInterstitialClosed, HostMissing,
                       Background, Foreground, Screenshot, Dump };
     Kind kind = Kind::Dump;
     int line = 0;
-    Vec2 from, to;           // touches; drag
-    int count = 0;           // frames; drag steps
+    Vec2 from, to;           // touches; drag; rub's centre
+    int count = 0;           // frames; drag steps; rub moves
+    float radius = 0;        // rub
     KeyCode key = KeyCode::None;
     bool flag = false;       // interstitial-closed
     std::string text;        // host method; screenshot file
@@ -50,6 +55,9 @@ inline constexpr long kMaxReplayTotalFrames = 60 * 60 * 60;
 // A screenshot's file name may not be longer than a path can be.
 inline constexpr size_t kMaxScreenshotPathBytes = 4096;
 inline constexpr int kMaxDragSteps = 10000;
+inline constexpr int kMaxRubMoves = 10000;
+// A rub is one finger's circling: a wider one is a broken file.
+inline constexpr float kMaxRubRadius = 1000;
 // Coordinates beyond this many points from the origin are far outside any screen: a
 // broken file, not a gesture.
 inline constexpr float kMaxReplayCoordinate = 100000;
@@ -64,5 +72,8 @@ std::optional<KeyCode> keyCodeByName(std::string_view name);
 
 // How many frames the command runs.
 long framesRunBy(const ReplayCommand& command);
+// Where a rub's move `k` goes from its centre: on a circle of `radius`, at 45 degrees times
+// `k` from the x axis, anticlockwise; a radius of 0 leaves every move on the centre.
+Vec2 rubOffset(int k, float radius);
 
 }  // namespace engine

@@ -34,6 +34,12 @@ bool ReplayDriver::execute(const ReplayCommand& c, std::string* error) {
             runtime_.touchEnded(c.to);
             runtime_.runFrames(1);
             break;
+        case Kind::Rub:
+            for (int k = 0; k < c.count; ++k) {
+                runtime_.touchMoved(c.from + rubOffset(k, c.radius));
+                runtime_.runFrames(1);
+            }
+            break;
         case Kind::Key:
             runtime_.keyPressed(c.key);
             runtime_.keyReleased(c.key);

@@ -1,6 +1,6 @@
 // Plays replay commands on the headless runtime. Every input command is delivered and
-// then exactly one frame runs; a drag is a down, its moves and an up, each followed by
-// its frame. Host and lifecycle commands go to the application through the hooks.
+// then exactly one frame runs; a drag is a down, its moves and an up, a rub its moves,
+// each followed by its frame. Host and lifecycle commands go to the application through the hooks.
 #pragma once
 
 #include "engine/platform/headless/HeadlessRuntime.h"

@@ -82,6 +82,7 @@ TEST_F(KitchenLayout, TheRowsDrawInCreationOrderWithinEachDepth) {
     EXPECT_EQ(drawOrder(node("character")),
               (std::vector<std::string>{"eyeBall", "eyeBall1", "eyeBall2", "characterHand"}));
     std::vector<std::string> dishes;
+    dishes.reserve(kDishCount);
     for (int i = 0; i < kDishCount; ++i) dishes.push_back(entry("dishes", i));
     EXPECT_EQ(drawOrder(node("characterHand")), dishes);
 }

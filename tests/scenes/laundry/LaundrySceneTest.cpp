@@ -243,6 +243,7 @@ TEST_P(LaundryMachinePresses, EachPressMakesTheDrumTurnFaster) {
     const int presses = GetParam();
     for (int press = 0; press < presses; ++press) pressTheMachineButton();
     std::vector<float> before;
+    before.reserve(kDrumClothCount);
     for (int i = 0; i < kDrumClothCount; ++i) before.push_back(drumCloth(i)->getRotation());
     seconds(0.25f);
     for (int i = 0; i < kDrumClothCount; ++i)

@@ -92,7 +92,8 @@ void playMelody(Sound& tune) {
             const int note = eighths[static_cast<std::size_t>(step)];
             if (note == kHold || note == kRest) continue;
             int length = 1;
-            while (step + length < 8 && eighths[static_cast<std::size_t>(step + length)] == kHold) ++length;
+            const auto held = [&](int at) { return eighths[static_cast<std::size_t>(at)] == kHold; };
+            while (step + length < 8 && held(step + length)) ++length;
             const double start = bar * kBar + step * kEighth;
             play(tune, kFlute, {start, length * kEighth * 0.9, midiToHz(note + 12), 0.22f, 0.1f}, true);
         }
