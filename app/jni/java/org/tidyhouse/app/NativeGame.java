@@ -13,6 +13,14 @@ public final class NativeGame {
     /** The native entry point: makes the game's application and finds this host's classes. */
     public static native void init();
 
+    /**
+     * The player's settings as the host stored them (the text the host's keepSettings last
+     * received), or null when none are stored yet. Called before start() they are what the
+     * game starts with; while the game runs (after the host's own settings screen) they
+     * replace its settings before the next frame.
+     */
+    public static native void settings(String text);
+
     /** Starts the game's thread; the view is width x height pixels, the pack under assetRoot. */
     public static native void start(String assetRoot, int width, int height);
 
