@@ -123,7 +123,8 @@ void JniHostBridge::resolveMethods(JNIEnv* env) {
         methods_[static_cast<size_t>(info.method)] = {owner, id};
     }
     if (!activityClass_) return;
-    keepSettings_ = {activityClass_, env->GetStaticMethodID(activityClass_, kKeepSettings.data(), "(Ljava/lang/String;)V")};
+    const jmethodID keep = env->GetStaticMethodID(activityClass_, kKeepSettings.data(), "(Ljava/lang/String;)V");
+    keepSettings_ = {activityClass_, keep};
     if (!keepSettings_.id) clearLookupFailure(env);
 }
 

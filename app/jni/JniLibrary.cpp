@@ -208,7 +208,8 @@ void JNICALL nativeSetSurface(JNIEnv* env, jclass, jobject surface) {
 
 const std::array<JNINativeMethod, 9> kNativeMethods = {{
     {const_cast<char*>("init"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeInit)},
-    {const_cast<char*>("settings"), const_cast<char*>("(Ljava/lang/String;)V"), reinterpret_cast<void*>(&nativeSettings)},
+    {const_cast<char*>("settings"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&nativeSettings)},
     {const_cast<char*>("start"), const_cast<char*>("(Ljava/lang/String;II)V"), reinterpret_cast<void*>(&nativeStart)},
     {const_cast<char*>("touch"), const_cast<char*>("(IIFF)V"), reinterpret_cast<void*>(&nativeTouch)},
     {const_cast<char*>("backKey"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeBackKey)},

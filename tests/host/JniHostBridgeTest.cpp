@@ -309,7 +309,8 @@ TEST_F(JniHostBridgeTest, KeepSettingsHandsTheTextOverOrSaysWhyItCouldNot) {
         errors_.clear();
         const std::string why = bridge.keepSettings(c.text);
         expectNoPendingException();
-        EXPECT_EQ(log_.calls(), c.reaches ? std::vector<std::string>{"keepSettings " + c.text} : std::vector<std::string>{});
+        const std::vector<std::string> reached{"keepSettings " + c.text};
+        EXPECT_EQ(log_.calls(), c.reaches ? reached : std::vector<std::string>{});
         EXPECT_EQ(why.empty(), !c.refused) << why;
         EXPECT_EQ(errors_.size(), c.errors);
         EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.keepSettings(c.text); }), 0);

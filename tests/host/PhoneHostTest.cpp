@@ -568,13 +568,13 @@ TEST_F(PhoneHost, SettingsHandedOverWhileRunningApplyAndAFinishedRoomComesBackTo
     ASSERT_TRUE(playUntilPolling());
     settingsChanged("music = off\nfinished = Garden\n");
     log_->setInterstitialClosed(true);
-    std::this_thread::sleep_for(1500ms);  // the fade to the selection
+    std::this_thread::sleep_for(2000ms);  // the fade to the selection (1.0 s), with room for slow frames
     for (int page = 2; page <= 5; ++page) {
         tap(kNextPage);
-        std::this_thread::sleep_for(1100ms);
+        std::this_thread::sleep_for(1300ms);
     }
     tap(kMiddleThumbnail);
-    std::this_thread::sleep_for(1300ms);  // the squash and the wipe into the laundry
+    std::this_thread::sleep_for(1600ms);  // the squash and the wipe into the laundry (1.1 s)
     // The hose to the machine, the bottle to it, the start button: the room's end.
     const auto stroke = [this](DesignPoint from, DesignPoint to) {
         for (auto [action, point] : {std::pair{0, from}, std::pair{2, to}, std::pair{1, to}}) {
@@ -583,9 +583,9 @@ TEST_F(PhoneHost, SettingsHandedOverWhileRunningApplyAndAFinishedRoomComesBackTo
         }
     };
     stroke({200, 300}, {200, 300});
-    std::this_thread::sleep_for(6300ms);
+    std::this_thread::sleep_for(7000ms);  // 6.1 s: the water runs, the hose leaves
     stroke({391.78f, 250.62f}, {420, 330});
-    std::this_thread::sleep_for(8300ms);
+    std::this_thread::sleep_for(9000ms);  // 8.1 s: the pour and the foam
     tap({750, 442});
 
     const auto kept = [](const Calls& calls) {

@@ -2,8 +2,8 @@ package org.tidyhouse.app;
 
 /**
  * The game's native library as the host activity sees it. Loading the library registers
- * these methods. Call init() once on the activity's own thread, then start() the game on
- * its thread and hand it the surface to draw on. Every other call may come from any
+ * these methods. Call init() once on the activity's own thread, hand over the stored
+ * settings(), then start() the game on its thread and hand it the surface to draw on. Every other call may come from any
  * thread, the game's own included (from inside a host method the game called).
  * See docs/android.md.
  */
