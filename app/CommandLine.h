@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/host/DesktopHostBridge.h"
-#include "engine/runtime/InputMode.h"
+#include "engine/core/InputMode.h"
 
 #include <cstdint>
 #include <optional>

@@ -9,7 +9,7 @@
 
 #include "app/settings/SettingsStorage.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/runtime/InputMode.h"
+#include "engine/core/InputMode.h"
 #include "host/HostBridge.h"
 
 #include <memory>

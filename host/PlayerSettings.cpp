@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr std::array<std::pair<InputAid, std::string_view>, 3> kInputNames{{
-    {InputAid::Direct, "direct"},
-    {InputAid::Taps, "taps"},
-    {InputAid::Keys, "keys"},
+constexpr std::array<std::pair<engine::InputMode, std::string_view>, 3> kInputNames{{
+    {engine::InputMode::Direct, "direct"},
+    {engine::InputMode::Taps, "taps"},
+    {engine::InputMode::Keys, "keys"},
 }};
 
 std::string_view trimmed(std::string_view text) {
@@ -66,9 +66,9 @@ private:
     }
 
     void inputValue(int number, std::string_view value) {
-        for (const auto& [aid, name] : kInputNames)
+        for (const auto& [mode, name] : kInputNames)
             if (value == name) {
-                out_.settings.input = aid;
+                out_.settings.input = mode;
                 return;
             }
         problem(number, "input is not direct, taps or keys: " + quoted(value));
@@ -97,8 +97,8 @@ std::string writeSettings(const Settings& settings) {
     std::string text = "# Tidy House settings\n";
     text += "music = " + std::string(onOff(settings.music)) + "\n";
     text += "sounds = " + std::string(onOff(settings.sounds)) + "\n";
-    for (const auto& [aid, name] : kInputNames)
-        if (aid == settings.input) text += "input = " + std::string(name) + "\n";
+    for (const auto& [mode, name] : kInputNames)
+        if (mode == settings.input) text += "input = " + std::string(name) + "\n";
     text += "finished =";
     const char* separator = " ";
     for (const std::string& room : settings.finishedRooms) {
@@ -127,7 +127,7 @@ void PlayerSettings::setSounds(bool on) {
     change([on](Settings& s) { s.sounds = on; });
 }
 
-void PlayerSettings::setInput(InputAid input) {
+void PlayerSettings::setInput(engine::InputMode input) {
     change([input](Settings& s) { s.input = input; });
 }
 

@@ -6,19 +6,18 @@
 // is a small readable text of "key = value" lines (see writeSettings).
 #pragma once
 
+#include "engine/core/InputMode.h"
+
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// How the player's pointer reaches the game: as it is, by taps only, or moved with keys.
-enum class InputAid { Direct, Taps, Keys };
-
 struct Settings {
     bool music = true;
     bool sounds = true;
-    InputAid input = InputAid::Direct;
+    engine::InputMode input = engine::InputMode::Direct;
     std::set<std::string, std::less<>> finishedRooms;  // scene class names
 
     bool operator==(const Settings&) const = default;
@@ -50,7 +49,7 @@ public:
 
     void setMusic(bool on);
     void setSounds(bool on);
-    void setInput(InputAid input);
+    void setInput(engine::InputMode input);
     void markFinished(std::string_view room);
     void clearFinished();
     // The whole set at once (settings read at start-up); the listener hears it.

@@ -67,8 +67,11 @@ void clearLookupFailure(JNIEnv* env) {
     if (env->ExceptionCheck()) env->ExceptionClear();
 }
 
+constexpr std::string_view kKeepSettings = "keepSettings";
+
 // NewStringUTF takes modified UTF-8, which agrees with UTF-8 only on ASCII without NUL. Store
-// and web links are percent-encoded ASCII, so anything else is refused rather than passed on.
+// and web links are percent-encoded ASCII, and so is the settings text (room class names), so
+// anything else is refused rather than passed on.
 bool isModifiedUtf8Safe(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -119,6 +122,10 @@ void JniHostBridge::resolveMethods(JNIEnv* env) {
         }
         methods_[static_cast<size_t>(info.method)] = {owner, id};
     }
+    if (!activityClass_) return;
+    const jmethodID keep = env->GetStaticMethodID(activityClass_, kKeepSettings.data(), "(Ljava/lang/String;)V");
+    keepSettings_ = {activityClass_, keep};
+    if (!keepSettings_.id) clearLookupFailure(env);
 }
 
 std::optional<bool> JniHostBridge::isInterstialClosed() {
@@ -135,23 +142,36 @@ void JniHostBridge::openURL(const std::string& url) {
         engine::logError("host openURL: skipped a link that is not plain ASCII: %s", url.c_str());
         return;
     }
-    callStatic(HostMethod::OpenURL, [&url](JNIEnv* env, jclass cls, jmethodID id) {
-        LocalRef<jstring> text(env, env->NewStringUTF(url.c_str()));
-        if (clearException(env, "openURL") || !text) return;
-        jvalue argument;
-        argument.l = text.get();
-        env->CallStaticVoidMethodA(cls, id, &argument);
+    const HostMethod method = HostMethod::OpenURL;
+    callWithText(methods_[static_cast<size_t>(method)], hostMethodInfo(method).name, url);
+}
+
+std::string JniHostBridge::keepSettings(const std::string& text) {
+    if (!isModifiedUtf8Safe(text)) return "the text is not plain ASCII";
+    if (!keepSettings_.id) return {};
+    return callWithText(keepSettings_, kKeepSettings, text) ? std::string() : "the host could not take it";
+}
+
+bool JniHostBridge::callWithText(const ResolvedMethod& method, std::string_view name, const std::string& text) {
+    bool made = false;
+    const bool answered = callStatic(method, name, [&](JNIEnv* env, jclass cls, jmethodID id) {
+        LocalRef<jstring> argument(env, env->NewStringUTF(text.c_str()));
+        if (clearException(env, name) || !argument) return;
+        made = true;
+        jvalue value;
+        value.l = argument.get();
+        env->CallStaticVoidMethodA(cls, id, &value);
     });
+    return answered && made;
 }
 
 template <typename Invoke>
-bool JniHostBridge::callStatic(HostMethod method, Invoke&& invoke) {
-    const ResolvedMethod& resolved = methods_[static_cast<size_t>(method)];
+bool JniHostBridge::callStatic(const ResolvedMethod& resolved, std::string_view name, Invoke&& invoke) {
     if (!resolved.id) return false;
     JNIEnv* env = readyEnv();
     if (!env) return false;
     invoke(env, resolved.owner, resolved.id);
-    return !clearException(env, hostMethodInfo(method).name);
+    return !clearException(env, name);
 }
 
 void JniHostBridge::callVoid(HostMethod method) {

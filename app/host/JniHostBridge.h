@@ -1,5 +1,7 @@
 // The host bridge of the phone build: each call goes to a static method of the Java host
 // activity (openURL to the activity's base class), named with its JNI signature in kHostMethods.
+// keepSettings, the phone's store of the player's settings, is the activity's too; it is no
+// host method the scenes call, so it stays out of that table and the trace.
 //
 // The classes are found and the methods looked up once, when the bridge is made, on the
 // host's own thread: on a phone a thread the game attached itself only sees the system
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class JniHostBridge final : public HostBridge {
 public:
@@ -36,6 +39,9 @@ public:
     std::optional<bool> isInterstialClosed() override;
     void showExitDialogue() override { callVoid(HostMethod::ShowExitDialogue); }
     void openURL(const std::string& url) override;
+    // Hands the settings text to the activity's keepSettings; why it could not, or empty
+    // (a host without the method keeps nothing, silently).
+    std::string keepSettings(const std::string& text);
 
 private:
     // A host method as found at construction; a null id when the host lacks it.
@@ -50,8 +56,14 @@ private:
     // Runs `invoke(env, class, method)` for the host method; false when the call was skipped
     // or the Java side threw.
     template <typename Invoke>
-    bool callStatic(HostMethod method, Invoke&& invoke);
+    bool callStatic(const ResolvedMethod& method, std::string_view name, Invoke&& invoke);
+    template <typename Invoke>
+    bool callStatic(HostMethod method, Invoke&& invoke) {
+        return callStatic(methods_[static_cast<size_t>(method)], hostMethodInfo(method).name, invoke);
+    }
     void callVoid(HostMethod method);
+    // Calls a (Ljava/lang/String;)V method with `text`; false when it was skipped or threw.
+    bool callWithText(const ResolvedMethod& method, std::string_view name, const std::string& text);
     // The calling thread's JNIEnv with no exception pending; null when the thread is not attached.
     JNIEnv* readyEnv() const;
 
@@ -59,4 +71,5 @@ private:
     jclass activityClass_ = nullptr;
     jclass baseClass_ = nullptr;
     std::array<ResolvedMethod, kHostMethods.size()> methods_{};
+    ResolvedMethod keepSettings_;
 };

@@ -20,5 +20,5 @@ private:
 
 }  // namespace
 
-PhoneHostBridge::PhoneHostBridge(std::unique_ptr<HostBridge> activity)
+PhoneHostBridge::PhoneHostBridge(std::unique_ptr<JniHostBridge> activity)
     : activity_(std::move(activity)), gate_(std::make_unique<ActivityLinks>(*activity_), AdMode::None) {}

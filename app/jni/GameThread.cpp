@@ -1,6 +1,7 @@
 #include "app/jni/GameThread.h"
 
 #include "app/GameSession.h"
+#include "app/settings/GameSettings.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FrameLoop.h"
@@ -13,8 +14,13 @@
 
 using namespace engine;
 
-GameThread::GameThread(JavaVM* vm, std::string assetRoot, Size viewSize)
-    : vm_(vm), assetRoot_(std::move(assetRoot)), viewSize_(viewSize) {
+GameThread::GameThread(JavaVM* vm, std::string assetRoot, Size viewSize, std::optional<std::string> settingsText,
+                       HandedSettings::Keep keep)
+    : vm_(vm),
+      assetRoot_(std::move(assetRoot)),
+      viewSize_(viewSize),
+      settingsText_(std::move(settingsText)),
+      keep_(std::move(keep)) {
     thread_ = std::thread(&GameThread::run, this);
 }
 
@@ -50,10 +56,12 @@ void GameThread::pause() { requestLifecycle(Lifecycle::Background); }
 
 void GameThread::resume() { requestLifecycle(Lifecycle::Foreground); }
 
+void GameThread::settings(std::optional<std::string> text) { queue({SettingsText{std::move(text)}}); }
+
 void GameThread::requestLifecycle(Lifecycle change) {
     std::unique_lock lock(mutex_);
     if (!running_) return;
-    commands_.push_back(change);
+    commands_.emplace_back(std::in_place_type<Lifecycle>, change);
     const uint64_t ticket = ++queuedCount_;
     changed_.notify_all();
     // The game's own thread is inside a frame: the change comes before the next one.
@@ -103,8 +111,12 @@ void GameThread::runFrames() {
     screen_.emplace(SDL_PIXELFORMAT_RGBA32);
     {
         // The host is the one the entry point made on the host's thread.
-        const GameSession session(
-            {.audio = createMixerAudioBackend(AudioDevice::Real), .host = nullptr, .firstScene = {}, .entryPointCalled = true});
+        const GameSession session({.audio = createMixerAudioBackend(AudioDevice::Real),
+                                   .host = nullptr,
+                                   .firstScene = {},
+                                   .entryPointCalled = true,
+                                   .settings = std::make_unique<HandedSettings>(settingsText_, keep_),
+                                   .input = std::nullopt});
         FrameLoop loop;
         loop.run(*this);
     }
@@ -136,6 +148,8 @@ bool GameThread::takeEvents(bool idle) {
 void GameThread::apply(const Command& command) {
     if (const auto* event = std::get_if<InputEvent>(&command))
         Director::getInstance()->queueInput(*event);
+    else if (const auto* handed = std::get_if<SettingsText>(&command))
+        installSettings(std::make_unique<HandedSettings>(handed->text, keep_));
     else
         Platform::changeLifecycle(std::get<Lifecycle>(command));
 }

@@ -13,9 +13,14 @@
 // resume(); from the game's thread they take effect before the next frame. stop() from
 // another thread returns once the thread has ended; from the game's thread the loop ends
 // after the current frame and the destructor waits for it.
+//
+// The player's settings are the host's: the text it handed over is read when the game
+// starts, a text handed over later applies before the next frame, and every change goes
+// back through `keep`.
 #pragma once
 
 #include "app/jni/PixelSurface.h"
+#include "app/settings/HandedSettings.h"
 #include "engine/core/Geometry.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/headless/SoftwareScreen.h"
@@ -34,8 +39,10 @@
 
 class GameThread final : public engine::Platform {
 public:
-    // Starts the thread; the host's view is `viewSize` pixels, the pack is under `assetRoot`.
-    GameThread(JavaVM* vm, std::string assetRoot, engine::Size viewSize);
+    // Starts the thread; the host's view is `viewSize` pixels, the pack is under `assetRoot`,
+    // the settings are `settingsText` (nothing: none stored yet).
+    GameThread(JavaVM* vm, std::string assetRoot, engine::Size viewSize, std::optional<std::string> settingsText,
+               HandedSettings::Keep keep);
     // Ends the frame loop and waits for the thread.
     ~GameThread() override;
     GameThread(const GameThread&) = delete;
@@ -46,6 +53,8 @@ public:
     void backKey();
     void pause();
     void resume();
+    // Settings the host changed: they replace the game's before its next frame.
+    void settings(std::optional<std::string> text);
     // The surface to draw on from the next frame (null: none). Returns once the game no
     // longer touches the surface it had: at most the frame being drawn is finished first.
     void setSurface(std::unique_ptr<PixelSurface> surface);
@@ -61,7 +70,10 @@ public:
     void waitFor(double seconds) override;
 
 private:
-    using Command = std::variant<engine::InputEvent, engine::Lifecycle>;
+    struct SettingsText {
+        std::optional<std::string> text;
+    };
+    using Command = std::variant<engine::InputEvent, engine::Lifecycle, SettingsText>;
 
     void run();
     void runFrames();
@@ -73,6 +85,8 @@ private:
     JavaVM* vm_;
     std::string assetRoot_;
     engine::Size viewSize_;
+    std::optional<std::string> settingsText_;
+    HandedSettings::Keep keep_;
     // The game thread's own: made when the loop starts.
     std::optional<engine::SoftwareScreen> screen_;
 

@@ -3,6 +3,7 @@
 // host's native class (build setting "nativeClass"):
 //
 //   static native void init();                                  the native entry point
+//   static native void settings(String text);       the stored settings, or null
 //   static native void start(String assetRoot, int width, int height);
 //   static native void touch(int action, int pointerId, float x, float y);
 //   static native void backKey();
@@ -12,7 +13,9 @@
 //   static native void setSurface(Object surface);   an android.view.Surface, or null
 //
 // init runs on the host's thread, which is where the host's classes are found. The game
-// then runs on its own thread (GameThread) from start until stop. Every other call may
+// then runs on its own thread (GameThread) from start until stop. The settings text handed
+// over before start is the one the game starts with; one handed over while it runs applies
+// before its next frame. Every other call may
 // come from any thread, the game's own included (from inside a host method): no lock of
 // the library is held while a call waits for the game's thread.
 //
@@ -51,6 +54,9 @@ std::shared_ptr<GameThread> game;
 // A game stopped from its own thread, which cannot wait for itself: the next start (or the
 // process's end) waits for it.
 std::shared_ptr<GameThread> stoppedGame;
+// The settings the next start begins with: the host's last hand-over, or what the game last
+// kept since (nothing: none stored yet). Guarded by gameMutex.
+std::optional<std::string> settingsText;
 
 std::shared_ptr<GameThread> runningGame() {
     const std::lock_guard lock(gameMutex);
@@ -92,6 +98,16 @@ std::string utf8(JNIEnv* env, jstring text) {
     return copy;
 }
 
+// Called on the game's thread for every change of the player's settings.
+std::string keepSettings(const std::string& text) {
+    {
+        const std::lock_guard lock(gameMutex);
+        settingsText = text;
+    }
+    auto* phone = dynamic_cast<PhoneHostBridge*>(&hostBridge());
+    return phone ? phone->keepSettings(text) : std::string();
+}
+
 // Waits for a game that was stopped from its own thread to end.
 void finishStoppedGame() {
     std::shared_ptr<GameThread> previous;
@@ -128,7 +144,20 @@ void JNICALL nativeStart(JNIEnv* env, jclass, jstring assetRoot, jint width, jin
         return;
     }
     const std::string root = utf8(env, assetRoot);
-    game = std::make_shared<GameThread>(theVm, root, Size{static_cast<float>(width), static_cast<float>(height)});
+    game = std::make_shared<GameThread>(theVm, root, Size{static_cast<float>(width), static_cast<float>(height)},
+                                        settingsText, keepSettings);
+}
+
+void JNICALL nativeSettings(JNIEnv* env, jclass, jstring text) {
+    std::optional<std::string> handed;
+    if (text) handed = utf8(env, text);
+    std::shared_ptr<GameThread> running;
+    {
+        const std::lock_guard lock(gameMutex);
+        settingsText = handed;
+        running = game;
+    }
+    if (running) running->settings(std::move(handed));
 }
 
 void JNICALL nativeTouch(JNIEnv*, jclass, jint action, jint pointerId, jfloat x, jfloat y) {
@@ -177,8 +206,10 @@ void JNICALL nativeSetSurface(JNIEnv* env, jclass, jobject surface) {
     if (const auto running = runningGame()) running->setSurface(std::move(pixels));
 }
 
-const std::array<JNINativeMethod, 8> kNativeMethods = {{
+const std::array<JNINativeMethod, 9> kNativeMethods = {{
     {const_cast<char*>("init"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeInit)},
+    {const_cast<char*>("settings"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&nativeSettings)},
     {const_cast<char*>("start"), const_cast<char*>("(Ljava/lang/String;II)V"), reinterpret_cast<void*>(&nativeStart)},
     {const_cast<char*>("touch"), const_cast<char*>("(IIFF)V"), reinterpret_cast<void*>(&nativeTouch)},
     {const_cast<char*>("backKey"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nativeBackKey)},

@@ -22,8 +22,8 @@ std::unique_ptr<SettingsStorage>& storage() {
 
 // The input mode last applied: a change of another setting (a room finished) leaves the
 // aid as it is, also where this run's command line chose another mode.
-std::optional<InputAid>& appliedInput() {
-    static std::optional<InputAid> applied;
+std::optional<engine::InputMode>& appliedInput() {
+    static std::optional<engine::InputMode> applied;
     return applied;
 }
 
@@ -32,7 +32,7 @@ void apply(const Settings& settings) {
     engine::AudioEngine::instance().setEffectsEnabled(settings.sounds);
     if (appliedInput() == settings.input) return;
     appliedInput() = settings.input;
-    if (inputModeHook()) inputModeHook()(inputModeOf(settings.input));
+    if (inputModeHook()) inputModeHook()(settings.input);
 }
 
 void store(const Settings& settings) {
@@ -61,16 +61,7 @@ Settings readStored(SettingsStorage& from) {
 
 void setInputModeHook(InputModeHook hook) {
     inputModeHook() = std::move(hook);
-    if (inputModeHook()) inputModeHook()(inputModeOf(playerSettings().current().input));
-}
-
-engine::InputMode inputModeOf(InputAid aid) {
-    switch (aid) {
-    case InputAid::Taps: return engine::InputMode::Taps;
-    case InputAid::Keys: return engine::InputMode::Keys;
-    case InputAid::Direct: break;
-    }
-    return engine::InputMode::Direct;
+    if (inputModeHook()) inputModeHook()(playerSettings().current().input);
 }
 
 void installSettings(std::unique_ptr<SettingsStorage> from) {

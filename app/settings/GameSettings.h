@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/settings/SettingsStorage.h"
-#include "engine/runtime/InputMode.h"
+#include "engine/core/InputMode.h"
 #include "host/PlayerSettings.h"
 
 #include <functional>
@@ -15,8 +15,6 @@
 // start-up and whenever a parent changes it. The input aid is wired here.
 using InputModeHook = std::function<void(engine::InputMode)>;
 void setInputModeHook(InputModeHook hook);
-
-engine::InputMode inputModeOf(InputAid aid);
 
 // Null storage: the defaults, kept for this run only (a headless run without --settings).
 void installSettings(std::unique_ptr<SettingsStorage> storage);

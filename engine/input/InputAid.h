@@ -12,7 +12,7 @@
 #include "engine/input/TapsOnlyAid.h"
 #include "engine/input/VirtualFinger.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/InputMode.h"
+#include "engine/core/InputMode.h"
 
 #include <optional>
 #include <string_view>

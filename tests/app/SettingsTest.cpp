@@ -13,6 +13,8 @@
 
 namespace {
 
+using engine::InputMode;
+
 bool isRoom(std::string_view name) {
     return name == "Garden" || name == "BedRoomScene" || name == "kitchenScene" || name == "HangingScene";
 }
@@ -21,7 +23,7 @@ Settings everythingChanged() {
     Settings settings;
     settings.music = false;
     settings.sounds = false;
-    settings.input = InputAid::Keys;
+    settings.input = InputMode::Keys;
     settings.finishedRooms = {"BedRoomScene", "Garden", "kitchenScene"};
     return settings;
 }
@@ -55,19 +57,19 @@ TEST(SettingsText, DamagedLinesLeaveTheirDefaultAndEveryOtherLineCounts) {
     struct Case {
         std::string_view text;
         bool music, sounds;
-        InputAid input;
+        InputMode input;
         std::set<std::string, std::less<>> finished;
         size_t problems;
     };
     const Case cases[] = {
-        {"", true, true, InputAid::Direct, {}, 0},
-        {"music=off\r\nsounds =  off  \r\n", false, false, InputAid::Direct, {}, 0},
-        {"colour = pink\nmusic = off\n", false, true, InputAid::Direct, {}, 1},
-        {"music = loud\nsounds = off\ninput = feet\n", true, false, InputAid::Direct, {}, 2},
-        {"finished = Garden, Attic, HangingScene,\n", true, true, InputAid::Direct, {"Garden", "HangingScene"}, 1},
-        {"\x01\xff\xfe garbage \x7f\nsounds = off\n", true, false, InputAid::Direct, {}, 1},
-        {"# a note\n\n   \ninput = taps\n", true, true, InputAid::Taps, {}, 0},
-        {std::string_view("music = off\0\nsounds = off\n", 26), true, false, InputAid::Direct, {}, 1},
+        {"", true, true, InputMode::Direct, {}, 0},
+        {"music=off\r\nsounds =  off  \r\n", false, false, InputMode::Direct, {}, 0},
+        {"colour = pink\nmusic = off\n", false, true, InputMode::Direct, {}, 1},
+        {"music = loud\nsounds = off\ninput = feet\n", true, false, InputMode::Direct, {}, 2},
+        {"finished = Garden, Attic, HangingScene,\n", true, true, InputMode::Direct, {"Garden", "HangingScene"}, 1},
+        {"\x01\xff\xfe garbage \x7f\nsounds = off\n", true, false, InputMode::Direct, {}, 1},
+        {"# a note\n\n   \ninput = taps\n", true, true, InputMode::Taps, {}, 0},
+        {std::string_view("music = off\0\nsounds = off\n", 26), true, false, InputMode::Direct, {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text));
@@ -131,9 +133,9 @@ protected:
 };
 
 TEST_F(SettingsFileTest, AChangeSurvivesARestartAndReachesTheAudioAndTheInputHook) {
-    std::vector<engine::InputMode> modes;
-    setInputModeHook([&](engine::InputMode mode) { modes.push_back(mode); });
-    EXPECT_EQ(modes, std::vector<engine::InputMode>{engine::InputMode::Direct}) << "heard at once";
+    std::vector<InputMode> modes;
+    setInputModeHook([&](InputMode mode) { modes.push_back(mode); });
+    EXPECT_EQ(modes, std::vector<InputMode>{InputMode::Direct}) << "heard at once";
     restart();  // a first run: no file yet, the defaults, nothing said
     EXPECT_EQ(playerSettings().current(), Settings{});
     EXPECT_TRUE(errors_.empty());
@@ -141,11 +143,11 @@ TEST_F(SettingsFileTest, AChangeSurvivesARestartAndReachesTheAudioAndTheInputHoo
 
     playerSettings().setMusic(false);
     playerSettings().setSounds(false);
-    playerSettings().setInput(InputAid::Keys);
+    playerSettings().setInput(InputMode::Keys);
     playerSettings().markFinished("Garden");
     EXPECT_FALSE(engine::AudioEngine::instance().isMusicEnabled());
     EXPECT_FALSE(engine::AudioEngine::instance().isEffectsEnabled());
-    EXPECT_EQ(modes.back(), engine::InputMode::Keys);
+    EXPECT_EQ(modes.back(), InputMode::Keys);
     EXPECT_TRUE(leftovers().empty()) << "the temporary file is renamed over the old one";
 
     installSettings(nullptr);  // the game ends: the defaults again in memory
@@ -154,11 +156,11 @@ TEST_F(SettingsFileTest, AChangeSurvivesARestartAndReachesTheAudioAndTheInputHoo
     restart();
     Settings expected;
     expected.music = expected.sounds = false;
-    expected.input = InputAid::Keys;
+    expected.input = InputMode::Keys;
     expected.finishedRooms = {"Garden"};
     EXPECT_EQ(playerSettings().current(), expected);
     EXPECT_FALSE(engine::AudioEngine::instance().isMusicEnabled());
-    EXPECT_EQ(modes, std::vector<engine::InputMode>{engine::InputMode::Keys}) << "applied at start-up";
+    EXPECT_EQ(modes, std::vector<InputMode>{InputMode::Keys}) << "applied at start-up";
     EXPECT_TRUE(errors_.empty());
     EXPECT_EQ(readText(path), writeSettings(expected));
 }
@@ -181,7 +183,7 @@ TEST_F(SettingsFileTest, AFileCutAtEveryByteGivesTheDefaultsPlusWhatWasWhole) {
         Settings expected;
         if (whole("music = off")) expected.music = false;
         if (whole("sounds = off")) expected.sounds = false;
-        if (whole("input = keys")) expected.input = InputAid::Keys;
+        if (whole("input = keys")) expected.input = InputMode::Keys;
         for (const std::string& room : full.finishedRooms)
             if (whole(room)) expected.finishedRooms.insert(room);
 

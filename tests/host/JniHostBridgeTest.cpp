@@ -282,6 +282,41 @@ TEST_F(JniHostBridgeTest, NoCallLeavesALocalReferenceBehind) {
     EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6" "bel"); }), 0);
 }
 
+// keepSettings is the activity's too: the text exactly, nothing (and no word) where the host
+// lacks it, a reason where the text cannot be passed or the host threw.
+TEST_F(JniHostBridgeTest, KeepSettingsHandsTheTextOverOrSaysWhyItCouldNot) {
+    const std::string text = "# Tidy House settings\nmusic = off\nsounds = on\ninput = taps\nfinished = Garden\n";
+    struct Case {
+        const char* label;
+        const char* activityClass;
+        std::string text;
+        bool throws;
+        bool reaches, refused;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"kept", kActivityClass, text, false, true, false, 0},
+        {"no keepSettings", kActivityWithoutHideBanner, text, false, false, false, 0},
+        {"no host", kMissingClass, text, false, false, false, 0},
+        {"throws", kActivityClass, text, true, true, true, 1},
+        {"not plain ASCII", kActivityClass, "finished = K\xc3\xbc" "che\n", false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        JniHostBridge bridge(env_, c.activityClass, kBaseClass);
+        log_.reset();
+        log_.setFailingMethod(c.throws ? "keepSettings" : "");
+        errors_.clear();
+        const std::string why = bridge.keepSettings(c.text);
+        expectNoPendingException();
+        const std::vector<std::string> reached{"keepSettings " + c.text};
+        EXPECT_EQ(log_.calls(), c.reaches ? reached : std::vector<std::string>{});
+        EXPECT_EQ(why.empty(), !c.refused) << why;
+        EXPECT_EQ(errors_.size(), c.errors);
+        EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.keepSettings(c.text); }), 0);
+    }
+}
+
 // Counts the global references made and deleted through this thread's JNIEnv, by putting a
 // copy of its function table with counting entries in its place (as a JVM TI agent's
 // SetJNIFunctionTable does) for as long as it lives.

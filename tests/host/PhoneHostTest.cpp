@@ -1,8 +1,9 @@
 // The game library as a phone runs it: a plain-Java host activity, loaded by a class loader
 // of its own as a phone loads an app, loads libtidyhouse.so, calls its entry point, starts
 // the game on the game's own thread, hands it a surface (a pixel buffer) and passes touches,
-// the back key and its lifecycle on. What the game asks of the host arrives in the Java
-// HostCallLog; what it draws, in the surface's copies of its frames.
+// the back key, its lifecycle and the stored settings on. What the game asks of the host
+// (the settings it keeps too) arrives in the Java HostCallLog; what it draws, in the
+// surface's copies of its frames.
 #include "tests/host/HostCallLog.h"
 #include "tests/host/JavaVmEnvironment.h"
 
@@ -41,6 +42,8 @@ struct DesignPoint {
 constexpr DesignPoint kPlay{333.7472f, 258.9193f};
 constexpr DesignPoint kRateUs{300, 110};
 constexpr DesignPoint kMoreFun{430, 110};
+constexpr DesignPoint kNextPage{867, 277};
+constexpr DesignPoint kMiddleThumbnail{480, 263};
 
 size_t countOf(const Calls& calls, const std::string& call) {
     return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
@@ -74,12 +77,12 @@ double differingShare(const Pixels& one, const Pixels& two, int width, int heigh
 }
 
 // The headless binary's screenshot after a replay, as RGBA pixels; empty on failure.
-Pixels headlessScreenshot(const std::string& name, const std::string& replay) {
+Pixels headlessScreenshot(const std::string& name, const std::string& replay, const std::string& options = "") {
     const std::string replayPath = std::string(TIDY_TEST_TMPDIR) + name + ".replay";
     const std::string shot = std::string(TIDY_TEST_TMPDIR) + name + ".png";
     std::ofstream(replayPath) << replay << "screenshot " << shot << "\n";
     const std::string command = std::string("SDL_VIDEODRIVER=dummy '") + TIDYHOUSE_BINARY + "' --headless --assets '" +
-                                TIDY_ASSET_DIR + "' --replay '" + replayPath + "'";
+                                TIDY_ASSET_DIR + "' --replay '" + replayPath + "' " + options;
     if (std::system(command.c_str()) != 0) return {};
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     if (!loaded) return {};
@@ -178,9 +181,12 @@ protected:
     void create() {
         jstring library = env_->NewStringUTF(TIDY_GAME_LIBRARY);
         jstring assets = env_->NewStringUTF(TIDY_ASSET_DIR);
-        callActivity("onCreate", "(Ljava/lang/String;Ljava/lang/String;II)V", library, assets, viewWidth_, viewHeight_);
+        jstring settings = storedSettings_ ? env_->NewStringUTF(storedSettings_) : nullptr;
+        callActivity("onCreate", "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;)V", library, assets,
+                     viewWidth_, viewHeight_, settings);
         env_->DeleteLocalRef(library);
         env_->DeleteLocalRef(assets);
+        if (settings) env_->DeleteLocalRef(settings);
     }
 
     // The activity's surface now (a global reference the caller deletes), or null.
@@ -219,6 +225,7 @@ protected:
         return true;
     }
 
+    void settingsChanged(const char* text) { callWithName("onSettingsChanged", text); }
     void pauseWhenCalled(const char* method) { callWithName("pauseWhenCalled", method); }
     void stopWhenCalled(const char* method) { callWithName("stopWhenCalled", method); }
 
@@ -276,6 +283,8 @@ protected:
 
     JNIEnv* env_ = JavaVmEnvironment::env();
     std::unique_ptr<HostCallLog> log_;
+    // What the host has stored for the game when it is made (null: nothing yet).
+    const char* storedSettings_ = nullptr;
     int viewWidth_ = kViewWidth;
     int viewHeight_ = kViewHeight;
 
@@ -530,6 +539,64 @@ TEST_F(PhoneHostAtDesignSize, TheMainMenusFirstFrameIsTheHeadlessScreenshot) {
     const Pixels headless = headlessScreenshot("phone-first-frame", "frames 1\n");
     ASSERT_FALSE(headless.empty()) << "the headless binary made no screenshot";
     EXPECT_LE(differingShare(phone, headless, 960, 640, 48), 0.002);
+}
+
+// The host's stored settings, handed over before the start: the keyboard pointer they
+// choose is in the very first frame, as the headless binary draws it with --input keys.
+class PhoneHostWithAKeyboardPointer : public PhoneHostAtDesignSize {
+protected:
+    PhoneHostWithAKeyboardPointer() { storedSettings_ = "input = keys\n"; }
+};
+
+TEST_F(PhoneHostWithAKeyboardPointer, TheFirstFrameShowsThePointerTheStoredSettingsChose) {
+    jobject shown = surface();
+    ASSERT_TRUE(waitForFrames(shown, 1));
+    const Pixels phone = frame(shown, "firstFrame");
+    env_->DeleteGlobalRef(shown);
+    const Pixels withPointer = headlessScreenshot("phone-keys-first-frame", "frames 1\n", "--input keys");
+    const Pixels plain = headlessScreenshot("phone-first-frame", "frames 1\n");
+    ASSERT_FALSE(withPointer.empty() || plain.empty()) << "the headless binary made no screenshot";
+    // The pointer covers few pixels: the phone's frame must miss far fewer than those.
+    const double pointer = differingShare(withPointer, plain, 960, 640, 48);
+    ASSERT_GT(pointer, 0) << "the headless binary drew no pointer";
+    EXPECT_LT(differingShare(phone, withPointer, 960, 640, 48), pointer / 10);
+}
+
+// Settings the host hands over while the game runs replace the game's; a room finished
+// then comes back, with them, through the host's keepSettings.
+TEST_F(PhoneHost, SettingsHandedOverWhileRunningApplyAndAFinishedRoomComesBackToTheHost) {
+    ASSERT_TRUE(playUntilPolling());
+    settingsChanged("music = off\nfinished = Garden\n");
+    log_->setInterstitialClosed(true);
+    std::this_thread::sleep_for(2000ms);  // the fade to the selection (1.0 s), with room for slow frames
+    for (int page = 2; page <= 5; ++page) {
+        tap(kNextPage);
+        std::this_thread::sleep_for(1300ms);
+    }
+    tap(kMiddleThumbnail);
+    std::this_thread::sleep_for(1600ms);  // the squash and the wipe into the laundry (1.1 s)
+    // The hose to the machine, the bottle to it, the start button: the room's end.
+    const auto stroke = [this](DesignPoint from, DesignPoint to) {
+        for (auto [action, point] : {std::pair{0, from}, std::pair{2, to}, std::pair{1, to}}) {
+            touch(action, point);
+            std::this_thread::sleep_for(50ms);
+        }
+    };
+    stroke({200, 300}, {200, 300});
+    std::this_thread::sleep_for(7000ms);  // 6.1 s: the water runs, the hose leaves
+    stroke({391.78f, 250.62f}, {420, 330});
+    std::this_thread::sleep_for(9000ms);  // 8.1 s: the pour and the foam
+    tap({750, 442});
+
+    const auto kept = [](const Calls& calls) {
+        return std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.rfind("keepSettings ", 0) == 0;
+        });
+    };
+    ASSERT_TRUE(waitUntil([&](const Calls& calls) { return kept(calls) != calls.end(); }, "keepSettings"));
+    const Calls calls = log_->calls();
+    EXPECT_EQ(*kept(calls), "keepSettings # Tidy House settings\nmusic = off\nsounds = on\ninput = direct\n"
+                            "finished = Garden, laundaryScene\n");
 }
 
 // The game thread is attached while it runs and detached when it ends, or the VM would

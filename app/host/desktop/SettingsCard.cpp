@@ -17,14 +17,14 @@ constexpr Color4B kChosenButton = kGreenButton;
 constexpr Color4B kOtherButton = kBlueButton;
 
 struct InputOption {
-    InputAid aid;
+    InputMode mode;
     const char* text;
     Rect area;
 };
 constexpr InputOption kInputOptions[] = {
-    {InputAid::Direct, "Off", {190, 284, 130, 72}},
-    {InputAid::Taps, "Taps", {335, 284, 150, 72}},
-    {InputAid::Keys, "Keyboard pointer", {500, 284, 270, 72}},
+    {InputMode::Direct, "Off", {190, 284, 130, 72}},
+    {InputMode::Taps, "Taps", {335, 284, 150, 72}},
+    {InputMode::Keys, "Keyboard pointer", {500, 284, 270, 72}},
 };
 
 }  // namespace
@@ -36,7 +36,7 @@ SettingsCard::SettingsCard() : Dialogue(kCard) {
     music_ = addButton(musicText(settings.music), kMusicButton, kOtherButton);
     sounds_ = addButton(soundsText(settings.sounds), kSoundsButton, kOtherButton);
     for (const InputOption& option : kInputOptions)
-        inputChoices_.push_back({option.aid, addButton(option.text, option.area, kOtherButton)});
+        inputChoices_.push_back({option.mode, addButton(option.text, option.area, kOtherButton)});
     clear_ = addButton(kClear, kClearButton, kCoralButton);
     close_ = addButton(kClose, kCloseButton, kGreenButton);
     showSettings();
@@ -47,7 +47,7 @@ void SettingsCard::buttonTapped(int index) {
     if (index == music_) settings.setMusic(!settings.current().music);
     if (index == sounds_) settings.setSounds(!settings.current().sounds);
     for (const InputChoice& choice : inputChoices_)
-        if (index == choice.button) settings.setInput(choice.aid);
+        if (index == choice.button) settings.setInput(choice.mode);
     if (index == clear_) settings.clearFinished();
     if (index == close_) finish(Outcome::Cancelled);
     showSettings();
@@ -67,7 +67,7 @@ void SettingsCard::showSettings() {
     setButtonText(music_, musicText(settings.music));
     setButtonText(sounds_, soundsText(settings.sounds));
     for (const InputChoice& choice : inputChoices_)
-        setButtonFill(choice.button, choice.aid == settings.input ? kChosenButton : kOtherButton);
+        setButtonFill(choice.button, choice.mode == settings.input ? kChosenButton : kOtherButton);
 }
 
 }  // namespace desktop

@@ -29,7 +29,7 @@ private:
 
     int music_ = 0, sounds_ = 0, clear_ = 0, close_ = 0;
     struct InputChoice {
-        InputAid aid;
+        engine::InputMode mode;
         int button;
     };
     std::vector<InputChoice> inputChoices_;

@@ -2,8 +2,8 @@ package org.tidyhouse.app;
 
 /**
  * The game's native library as the host activity sees it. Loading the library registers
- * these methods. Call init() once on the activity's own thread, then start() the game on
- * its thread and hand it the surface to draw on. Every other call may come from any
+ * these methods. Call init() once on the activity's own thread, hand over the stored
+ * settings(), then start() the game on its thread and hand it the surface to draw on. Every other call may come from any
  * thread, the game's own included (from inside a host method the game called).
  * See docs/android.md.
  */
@@ -12,6 +12,14 @@ public final class NativeGame {
 
     /** The native entry point: makes the game's application and finds this host's classes. */
     public static native void init();
+
+    /**
+     * The player's settings as the host stored them (the text the host's keepSettings last
+     * received), or null when none are stored yet. Called before start() they are what the
+     * game starts with; while the game runs (after the host's own settings screen) they
+     * replace its settings before the next frame.
+     */
+    public static native void settings(String text);
 
     /** Starts the game's thread; the view is width x height pixels, the pack under assetRoot. */
     public static native void start(String assetRoot, int width, int height);

@@ -26,4 +26,8 @@ public class HostActivity extends HostActivityBase {
     public static void showExitDialogue() {
         HostCallLog.record("showExitDialogue", null);
     }
+
+    public static void keepSettings(String text) {
+        HostCallLog.record("keepSettings", text);
+    }
 }

@@ -4,7 +4,8 @@ package org.tidyhouse.app;
  * The part of a phone's host activity that drives the game library: it loads the library,
  * calls the entry point on its own thread, starts the game, hands over its surface (here a
  * pixel buffer of the view's size) and passes touches, the back key and its lifecycle on.
- * The game's calls come back to HostActivity.
+ * It keeps the player's settings: the stored text goes to the game before it starts.
+ * The game's calls come back to HostActivity (keepSettings among them).
  */
 public final class PhoneActivity {
     private static boolean libraryLoaded = false;
@@ -12,13 +13,18 @@ public final class PhoneActivity {
 
     private PhoneActivity() {}
 
-    /** The library is loaded once a process; an activity made again only starts the game again. */
-    public static synchronized void onCreate(String libraryPath, String assetRoot, int width, int height) {
+    /**
+     * The library is loaded once a process; an activity made again only starts the game again.
+     * settings: the stored settings text, null when none is stored.
+     */
+    public static synchronized void onCreate(String libraryPath, String assetRoot, int width, int height,
+                                             String settings) {
         if (!libraryLoaded) {
             System.load(libraryPath);
             libraryLoaded = true;
         }
         NativeGame.init();
+        NativeGame.settings(settings);
         NativeGame.start(assetRoot, width, height);
         onSurfaceCreated(width, height);
     }
@@ -55,6 +61,11 @@ public final class PhoneActivity {
 
     public static void onResume() {
         NativeGame.resume();
+    }
+
+    /** The host's own settings screen changed the stored settings while the game runs. */
+    public static void onSettingsChanged(String settings) {
+        NativeGame.settings(settings);
     }
 
     public static void onDestroy() {
