@@ -1,5 +1,6 @@
 #include "bench/RoomVisit.h"
 
+#include "bench/ChildProcess.h"
 #include "bench/PackFiles.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
@@ -10,7 +11,6 @@
 #include "scenes/rooms/RoomTable.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -65,10 +65,7 @@ int visitAndPrintResidentKilobytes(const std::string& what) {
 }
 
 double residentKilobytesAfterVisit(const std::string& what) {
-    // Resolved here: popen runs the command through the shell.
-    const std::string command =
-        "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + kVisitOption + what;
-    FILE* child = popen(command.c_str(), "r");
+    FILE* child = startThisProgram(kVisitOption + what);
     if (!child) return -1;
     double kilobytes = -1;
     if (std::fscanf(child, "%lf", &kilobytes) != 1) kilobytes = -1;

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EventListener.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
 
     // One frame of the virtual clock; `count` frames.
     void runFrames(int count = 1);
+    // Called after every frame (a frame-time probe draws and times each one); none by default.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
     // Input at design points (y up), queued for the next frame.
     void touchBegan(Vec2 design, int id = 0);
@@ -51,6 +54,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace engine
