@@ -50,6 +50,8 @@ constexpr Goal kGoals[] = {
      Measure::Counter, "busiest_ms"},
     {"busiest scene change of the replays (ms)", GoalKind::SecondsAtMost, "BM_BusiestFrame/iterations:1", nullptr,
      8, Measure::Counter, "change_ms"},
+    {"RSS after ten rounds / after the first", GoalKind::SecondsAtMost, "BM_ResidentOverRounds/rounds:10/iterations:1",
+     nullptr, 1.05, Measure::Counter, "growth"},
     {"tear-down of 8,000 nodes (s)", GoalKind::SecondsAtMost, "BM_TearDown/nodes:8000", nullptr, 2e-3},
     {"tear-down, 8,000 / 2,000 nodes", GoalKind::RatioAtMost, "BM_TearDown/nodes:8000", "BM_TearDown/nodes:2000",
      4.4},
