@@ -39,13 +39,20 @@ std::string checkPngStructure(std::string_view bytes) {
     return "truncated PNG (no end chunk)";
 }
 
-std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName) {
+std::variant<ImageBytes, ImageError> readImageFile(const std::string& fileName) {
     auto read = readFileBytes(fileName, kMaxPictureFileBytes);
     if (auto* error = std::get_if<FileReadError>(&read)) return ImageError{error->reason};
-    const std::string& bytes = std::get<std::string>(read);
-    if (bytes.empty()) return ImageError{"empty file"};
-    if (bytes.compare(0, kPngSignature.size(), kPngSignature) == 0)
-        if (std::string problem = checkPngStructure(bytes); !problem.empty()) return ImageError{problem};
+    ImageBytes image{std::move(std::get<std::string>(read))};
+    if (image.bytes.empty()) return ImageError{"empty file"};
+    if (image.bytes.compare(0, kPngSignature.size(), kPngSignature) == 0) {
+        if (std::string problem = checkPngStructure(image.bytes); !problem.empty()) return ImageError{problem};
+        image.width = static_cast<int>(readBigEndian(image.bytes, 16));
+        image.height = static_cast<int>(readBigEndian(image.bytes, 20));
+    }
+    return image;
+}
+
+std::variant<SDL_Surface*, ImageError> decodeImageBytes(const std::string& bytes) {
     SDL_ClearError();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
@@ -54,6 +61,12 @@ std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileNa
         return ImageError{reason && *reason ? reason : "unreadable picture"};
     }
     return surface;
+}
+
+std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName) {
+    auto read = readImageFile(fileName);
+    if (auto* error = std::get_if<ImageError>(&read)) return *error;
+    return decodeImageBytes(std::get<ImageBytes>(read).bytes);
 }
 
 }  // namespace engine

@@ -24,7 +24,16 @@ inline constexpr int kMaxPictureSide = 4096;
 // A picture file larger than this is refused unread (a 4096 × 4096 PNG of noise is ~64 MB).
 inline constexpr size_t kMaxPictureFileBytes = 80 * 1024 * 1024;
 
-// The decoded surface (the caller owns it) or why there is none.
+// A picture file read and checked, its pixels not decoded yet. A PNG's size is known from
+// its header; other formats have width and height 0 until decoded.
+struct ImageBytes {
+    std::string bytes;
+    int width = 0, height = 0;
+};
+std::variant<ImageBytes, ImageError> readImageFile(const std::string& fileName);
+// The decoded surface of a file's bytes (the caller owns it) or why there is none.
+std::variant<SDL_Surface*, ImageError> decodeImageBytes(const std::string& bytes);
+// Both steps at once.
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName);
 
 // Why the PNG in `bytes` may not be decoded: a missing or damaged header, a width or

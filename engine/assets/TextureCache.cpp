@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/ImageFile.h"
 #include "engine/assets/PackManifest.h"
+#include "engine/assets/TextureCacheDecoder.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -12,7 +13,7 @@ namespace {
 
 // A picture the pack lists but that cannot be loaded: a magenta and white checkerboard
 // in a dark frame, at the listed size, plainly not part of the art.
-std::shared_ptr<Texture> placeholderFor(const ManifestEntry* entry) {
+SDL_Surface* placeholderPixels(const ManifestEntry* entry) {
     if (!entry || entry->width <= 0 || entry->width > kMaxPictureSide || entry->height <= 0 ||
         entry->height > kMaxPictureSide)
         return nullptr;
@@ -27,7 +28,16 @@ std::shared_ptr<Texture> placeholderFor(const ManifestEntry* entry) {
             SDL_Rect square{x, y, std::min(kSquare, entry->width - kFrame - x), std::min(kSquare, entry->height - kFrame - y)};
             SDL_FillRect(surface, &square, ((x + y) / kSquare) % 2 ? magenta : white);
         }
-    return Texture::fromSurface(surface);
+    return surface;
+}
+
+// One line for a picture that cannot be loaded; a listed file already reported by the
+// start-up check gets none. Returns its pack entry, if listed.
+const ManifestEntry* reportFailure(const std::string& path, const std::string& problem) {
+    PackManifest& manifest = PackManifest::current();
+    const ManifestEntry* listed = manifest.find(path);
+    if (!listed || manifest.firstReport(path)) logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
+    return listed;
 }
 
 }  // namespace
@@ -37,22 +47,38 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     std::shared_ptr<Texture> texture;
     std::string problem = assetPathProblem(path);
     if (problem.empty()) {
-        auto decoded = decodeImageFile(assetPath(path));
-        if (auto* error = std::get_if<ImageError>(&decoded))
+        auto read = readImageFile(assetPath(path));
+        if (auto* error = std::get_if<ImageError>(&read)) {
             problem = error->reason;
-        else if (!(texture = Texture::fromSurface(std::get<SDL_Surface*>(decoded))))
-            problem = "cannot convert its pixels";
+        } else if (ImageBytes& image = std::get<ImageBytes>(read); image.width > 0) {
+            // A checked PNG of known size: its pixels are decoded on a worker thread.
+            texture = Texture::fromPendingPixels(image.width, image.height,
+                                                 TextureCacheDecoder::shared().decode(std::move(image.bytes)));
+            decoding_.push_back({path, texture});
+        } else {
+            auto decoded = decodeImageBytes(image.bytes);
+            if (auto* error = std::get_if<ImageError>(&decoded))
+                problem = error->reason;
+            else if (!(texture = Texture::fromSurface(std::get<SDL_Surface*>(decoded))))
+                problem = "cannot convert its pixels";
+        }
     }
     const bool loaded = texture != nullptr;
-    if (!loaded) {
-        // A listed file already reported by the start-up check gets no second line.
-        PackManifest& manifest = PackManifest::current();
-        const ManifestEntry* listed = manifest.find(path);
-        if (!listed || manifest.firstReport(path)) logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
-        texture = placeholderFor(listed);
-    }
+    if (!loaded) texture = Texture::fromSurface(placeholderPixels(reportFailure(path, problem)));
     textures_.emplace(path, Entry{texture, loaded});
     return texture;
+}
+
+void TextureCache::finishDecoding() {
+    for (auto& [path, weak] : decoding_) {
+        const std::shared_ptr<Texture> texture = weak.lock();
+        if (!texture) continue;
+        if (const std::string& problem = texture->pixelProblem(); !problem.empty()) {
+            texture->replacePixels(placeholderPixels(reportFailure(path, problem)));
+            if (auto it = textures_.find(path); it != textures_.end()) it->second.loaded = false;
+        }
+    }
+    decoding_.clear();
 }
 
 void TextureCache::removeUnused() {
