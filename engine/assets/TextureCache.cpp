@@ -54,7 +54,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
             // A checked PNG of known size: its pixels are decoded on a worker thread.
             texture = Texture::fromPendingPixels(image.width, image.height,
                                                  TextureCacheDecoder::shared().decode(std::move(image.bytes)));
-            decoding_.push_back({path, texture});
+            decoding_.push_back({path, texture, frame_});
         } else {
             auto decoded = decodeImageBytes(image.bytes);
             if (auto* error = std::get_if<ImageError>(&decoded))
@@ -69,19 +69,30 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
-void TextureCache::finishDecoding() {
-    for (auto& [path, weak] : decoding_) {
-        const std::shared_ptr<Texture> texture = weak.lock();
-        if (!texture) continue;
-        if (const std::string& problem = texture->pixelProblem(); !problem.empty()) {
-            texture->replacePixels(placeholderPixels(reportFailure(path, problem)));
-            if (auto it = textures_.find(path); it != textures_.end()) it->second.loaded = false;
-        }
+void TextureCache::finish(const Decoding& decoding) {
+    const std::shared_ptr<Texture> texture = decoding.texture.lock();
+    if (!texture) return;
+    if (const std::string& problem = texture->pixelProblem(); !problem.empty()) {
+        texture->replacePixels(placeholderPixels(reportFailure(decoding.path, problem)));
+        if (auto it = textures_.find(decoding.path); it != textures_.end()) it->second.loaded = false;
     }
+}
+
+void TextureCache::nextFrame() {
+    ++frame_;
+    while (!decoding_.empty() && decoding_.front().frame + kFramesToDecode <= frame_) {
+        finish(decoding_.front());
+        decoding_.pop_front();
+    }
+}
+
+void TextureCache::finishDecoding() {
+    for (const Decoding& decoding : decoding_) finish(decoding);
     decoding_.clear();
 }
 
 void TextureCache::removeUnused() {
+    finishDecoding();
     std::erase_if(textures_, [](const auto& entry) {
         const auto& [texture, loaded] = entry.second;
         return loaded && texture.use_count() == 1;

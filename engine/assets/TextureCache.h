@@ -4,9 +4,11 @@
 // lists none.
 //
 // A PNG file is read and checked at once (its size comes from its header), and its pixels
-// are decoded on worker threads while the frame goes on; the director waits for the frame's
-// pictures at the start of the next frame, where damaged pixels are reported and replaced
-// by the placeholder. A draw before then waits for the pixels it needs.
+// are decoded on worker threads while the frames go on (a new scene's, while its transition
+// starts). A draw that needs pixels not decoded yet waits for them. kFramesToDecode frames
+// after a picture was asked for, and whenever unused pictures are dropped, its decode is
+// waited for, so that damaged pixels are reported (and the placeholder put in) at a frame
+// that does not depend on the threads' timing.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -14,7 +16,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
+#include <cstdint>
+#include <deque>
 
 namespace engine {
 
@@ -29,7 +32,10 @@ public:
     // paths stay with their placeholders, so they are neither read nor reported again.
     void removeUnused();
     size_t size() const { return textures_.size(); }
-    // Waits for the pictures still being decoded and reports those that failed.
+    static constexpr int kFramesToDecode = 10;
+    // A new frame starts: waits for the pictures asked for kFramesToDecode frames ago.
+    void nextFrame();
+    // Waits for every picture still being decoded and reports those that failed.
     void finishDecoding();
 
 private:
@@ -42,8 +48,12 @@ private:
     struct Decoding {
         std::string path;
         std::weak_ptr<Texture> texture;
+        uint64_t frame;  // when it was asked for
     };
-    std::vector<Decoding> decoding_;
+    void finish(const Decoding& decoding);
+
+    std::deque<Decoding> decoding_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine

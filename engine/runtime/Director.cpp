@@ -149,8 +149,7 @@ void Director::deliverInput() {
 void Director::mainLoop(float dt) {
     ++frame_;
     trace::setFrame(frame_);
-    // The pictures asked for in the last frame were decoded while it was drawn.
-    textureCache_.finishDecoding();
+    textureCache_.nextFrame();
     if (!animating_) {
         deliverInput();
         return;

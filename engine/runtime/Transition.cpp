@@ -68,14 +68,20 @@ void TransitionFade::drawScenes(Renderer& renderer, const DrawTree& drawTree) {
                       {color_.r, color_.g, color_.b, alpha});
 }
 
+// Each scene is drawn only where it shows: the new one where the old is wiped away (so its
+// pictures are not needed, nor waited for, before they show).
 void TransitionProgressHorizontal::drawScenes(Renderer& renderer, const DrawTree& drawTree) {
-    if (Scene* in = getInScene()) drawTree(renderer, *in);
     Scene* out = getOutScene();
-    const float width = getContentSize().width;
-    const float wiped = progress() * width;
-    if (!out || wiped >= width) return;
-    renderer.setClip(Rect(wiped, 0, width - wiped, getContentSize().height));
-    drawTree(renderer, *out);
+    const float width = getContentSize().width, height = getContentSize().height;
+    const float wiped = out ? progress() * width : width;
+    if (Scene* in = getInScene(); in && wiped > 0) {
+        renderer.setClip(Rect(0, 0, wiped, height));
+        drawTree(renderer, *in);
+    }
+    if (out && wiped < width) {
+        renderer.setClip(Rect(wiped, 0, width - wiped, height));
+        drawTree(renderer, *out);
+    }
     renderer.setClip(std::nullopt);
 }
 

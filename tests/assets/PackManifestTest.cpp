@@ -100,14 +100,14 @@ TEST_F(PackManifestPlaceholder, MissingOrDamagedPicturesAreVisiblePlaceholdersOf
         return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xffffff;
     };
     // The flipped bytes are found when the picture is decoded, off the frame that asked for
-    // it: the next frame reports them; nothing is reported twice.
+    // it: a later frame reports them; nothing is reported twice.
     EXPECT_EQ(errors_.size(), 2u);
     // Drawn, a placeholder shows its checkerboard where the picture would be.
     for (const char* name : {"pics/missing.png", "pics/flipped.png"}) {
         auto scene = Scene::create();
         scene->addChild(Sprite::create(name))->setPosition(480, 320);
         director().runWithScene(std::move(scene));
-        frames();
+        frames(TextureCache::kFramesToDecode);
         runtime().render();
         EXPECT_EQ(pixel(480 - 40 + 8, 320 - 30 + 8), 0xffffffu) << name;
         EXPECT_EQ(pixel(480 - 40 + 8 + 16, 320 - 30 + 8), 0xe600c8u) << name;
