@@ -50,10 +50,8 @@ public:
     explicit FramePrinter(HeadlessRuntime& runtime) : runtime_(runtime) {
         runtime.setFrameObserver([this] { onFrame(); });
     }
-    void start() {
-        previous_ = Director::getInstance()->getRunningScene();
-        last_ = Clock::now();
-    }
+    // The first frame counts as a scene change: the first scene's pictures arrive in it.
+    void start() { last_ = Clock::now(); }
 
 private:
     void onFrame() {

@@ -3,7 +3,7 @@
 // timed from the end of the frame before to the end of its draw by the software renderer
 // (input, update and draw). A frame is put down to what was on screen after it: a scene by
 // class name, or the transition running towards one. A scene change is a frame that built
-// the next scene (a replace is pending after it) or swapped scenes.
+// the next scene (a replace is pending after it) or swapped scenes, and the first frame.
 //
 // Each replay runs in a fresh child process (`tidy_bench --frame-probe=NAME`, which prints
 // one line per frame), since the game's application is launched once per process.

@@ -92,7 +92,16 @@ void TextureCache::finishDecoding() {
 }
 
 void TextureCache::removeUnused() {
-    finishDecoding();
+    const auto unused = [this](const std::string& path) {
+        const auto it = textures_.find(path);
+        return it != textures_.end() && it->second.texture.use_count() == 1;
+    };
+    // An unused picture still being decoded is waited for first, so that damage is still reported.
+    std::erase_if(decoding_, [&](const Decoding& decoding) {
+        if (!unused(decoding.path)) return false;
+        finish(decoding);
+        return true;
+    });
     std::erase_if(textures_, [](const auto& entry) {
         const auto& [texture, loaded] = entry.second;
         return loaded && texture.use_count() == 1;

@@ -6,9 +6,9 @@
 // A PNG file is read and checked at once (its size comes from its header), and its pixels
 // are decoded on worker threads while the frames go on (a new scene's, while its transition
 // starts). A draw that needs pixels not decoded yet waits for them. kFramesToDecode frames
-// after a picture was asked for, and whenever unused pictures are dropped, its decode is
-// waited for, so that damaged pixels are reported (and the placeholder put in) at a frame
-// that does not depend on the threads' timing.
+// after a picture was asked for its decode is waited for, so that damaged pixels are
+// reported (and the placeholder put in) at a frame that does not depend on the threads'
+// timing.
 #pragma once
 
 #include "engine/render/Texture.h"
