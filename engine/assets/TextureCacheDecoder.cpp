@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -16,6 +20,8 @@ constexpr bool kHasThreads = true;
 
 // A scene's pictures spread over a few workers; the main thread keeps a core of its own.
 constexpr unsigned kMaxWorkers = 3;
+// Larger than any font glyph or particle buffer, smaller than a 256 × 256 picture.
+constexpr int kMapThresholdBytes = 256 * 1024;
 
 DecodedPixels decodePixels(const std::string& bytes) {
     auto decoded = decodeImageBytes(bytes);
@@ -31,6 +37,13 @@ TextureCacheDecoder& TextureCacheDecoder::shared() {
 }
 
 TextureCacheDecoder::TextureCacheDecoder() {
+#ifdef __GLIBC__
+    // Pixels come and go by the megabyte with every scene, allocated on the workers and
+    // freed on the main thread. glibc would raise its mapping threshold after the first
+    // such free and then keep them in its heaps, which fragment and grow over long play;
+    // a fixed threshold maps every large buffer on its own and gives it back when freed.
+    mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
+#endif
     if (!kHasThreads) return;
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < std::min(kMaxWorkers, cores - 1); ++i) workers_.emplace_back([this] { work(); });
