@@ -17,6 +17,7 @@
 #include <cinttypes>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -63,6 +64,10 @@ private:
         std::printf("%" PRIu64 " %d %.1f %s\n", director->getFrame(), change ? 1 : 0,
                     std::chrono::duration<double, std::micro>(now - last_).count(), shownScene().c_str());
         previous_ = running;
+        // While pictures decode beside the frames, the frames keep the game's real pace, so
+        // that the decoders get the time they get in play; otherwise they run back to back.
+        if (director->getTextureCache().isDecoding())
+            std::this_thread::sleep_until(last_ + std::chrono::duration<double>(director->getAnimationInterval()));
         last_ = Clock::now();
     }
 

@@ -1,7 +1,8 @@
 // A frame-time probe over the rooms' playthrough replays (tests/replays): each replay is
 // played headless as the game binary plays it, from its first scene, and every frame is
-// timed from the end of the frame before to the end of its draw by the software renderer
-// (input, update and draw). A frame is put down to what was on screen after it: a scene by
+// timed from its start to the end of its draw by the software renderer (input, update and
+// draw). Frames run back to back, except while pictures decode on worker threads: then
+// they keep the game's pace of 60 a second, as in play. A frame is put down to what was on screen after it: a scene by
 // class name, or the transition running towards one. A scene change is a frame that built
 // the next scene (a replace is pending after it) or swapped scenes, and the first frame.
 //

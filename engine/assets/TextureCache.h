@@ -32,6 +32,8 @@ public:
     // paths stay with their placeholders, so they are neither read nor reported again.
     void removeUnused();
     size_t size() const { return textures_.size(); }
+    // Pictures asked for in the last kFramesToDecode frames, whose decode may still run.
+    bool isDecoding() const { return !decoding_.empty(); }
     static constexpr int kFramesToDecode = 10;
     // A new frame starts: waits for the pictures asked for kFramesToDecode frames ago.
     void nextFrame();
