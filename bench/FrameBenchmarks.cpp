@@ -1,5 +1,5 @@
 // The busiest frame of all the rooms' playthrough replays (see FrameProbe.h), outside and at
-// scene changes, in milliseconds. One iteration plays every replay once, each in a child
+// scene changes, in milliseconds (the first frame of a launch is the start-up's). One iteration plays every replay once, each in a child
 // process; iteration times mean nothing here.
 #include "bench/FrameProbe.h"
 
@@ -17,7 +17,8 @@ void BM_BusiestFrame(benchmark::State& state) {
         if (replays.empty()) return state.SkipWithError("a replay could not be played");
         for (const auto& frames : replays)
             for (const FrameTime& frame : frames) {
-                double& figure = frame.sceneChange ? change : busiest;
+                if (frame.kind == FrameKind::First) continue;
+                double& figure = frame.kind == FrameKind::SceneChange ? change : busiest;
                 figure = std::max(figure, frame.seconds);
             }
     }

@@ -51,8 +51,10 @@ public:
     explicit FramePrinter(HeadlessRuntime& runtime) : runtime_(runtime) {
         runtime.setFrameObserver([this] { onFrame(); });
     }
-    // The first frame counts as a scene change: the first scene's pictures arrive in it.
-    void start() { last_ = Clock::now(); }
+    void start() {
+        previous_ = Director::getInstance()->getRunningScene();
+        last_ = Clock::now();
+    }
 
 private:
     void onFrame() {
@@ -61,7 +63,10 @@ private:
         Director* director = Director::getInstance();
         const Scene* running = director->getRunningScene();
         const bool change = running != previous_ || director->hasPendingScene();
-        std::printf("%" PRIu64 " %d %.1f %s\n", director->getFrame(), change ? 1 : 0,
+        const FrameKind kind = director->getFrame() == 1 ? FrameKind::First
+                               : change                  ? FrameKind::SceneChange
+                                                         : FrameKind::Play;
+        std::printf("%" PRIu64 " %d %.1f %s\n", director->getFrame(), static_cast<int>(kind),
                     std::chrono::duration<double, std::micro>(now - last_).count(), shownScene().c_str());
         previous_ = running;
         // While pictures decode beside the frames, the frames keep the game's real pace, so
@@ -164,11 +169,11 @@ std::vector<FrameTime> probeFramesInChild(const std::string& replayName) {
     if (!child) return {};
     std::vector<FrameTime> frames;
     uint64_t frame = 0;
-    int change = 0;
+    int kind = 0;
     double microseconds = 0;
     char shown[256];
-    while (std::fscanf(child, "%" SCNu64 " %d %lf %255[^\n]", &frame, &change, &microseconds, shown) == 4)
-        frames.push_back({frame, shown, change != 0, microseconds * 1e-6});
+    while (std::fscanf(child, "%" SCNu64 " %d %lf %255[^\n]", &frame, &kind, &microseconds, shown) == 4)
+        frames.push_back({frame, shown, static_cast<FrameKind>(kind), microseconds * 1e-6});
     if (pclose(child) != 0) return {};
     return frames;
 }
@@ -197,10 +202,15 @@ int printBusiestFrames(int runs) {
     for (size_t i = 0; i < replays.size(); ++i) {
         std::printf("%s.replay\n", probeReplays()[i].name);
         std::map<std::string, Busiest> byScene;
-        Busiest changes;
-        for (const FrameTime& frame : replays[i]) count(frame.sceneChange ? changes : byScene[frame.shown], frame);
+        Busiest changes, first;
+        for (const FrameTime& frame : replays[i]) {
+            const FrameKind kind = frame.kind;
+            count(kind == FrameKind::First ? first : kind == FrameKind::SceneChange ? changes : byScene[frame.shown],
+                  frame);
+        }
         for (const auto& [shown, busiest] : byScene) printBusiest(shown.c_str(), busiest);
         if (changes.frames) printBusiest("scene changes", changes);
+        printBusiest("the first frame", first);
     }
     return 0;
 }

@@ -4,7 +4,8 @@
 // draw). Frames run back to back, except while pictures decode on worker threads: then
 // they keep the game's pace of 60 a second, as in play. A frame is put down to what was on screen after it: a scene by
 // class name, or the transition running towards one. A scene change is a frame that built
-// the next scene (a replace is pending after it) or swapped scenes, and the first frame.
+// the next scene (a replace is pending after it) or swapped scenes. The first frame, which
+// waits for the first scene's pictures, belongs to the start-up and is shown on its own.
 //
 // Each replay runs in a fresh child process (`tidy_bench --frame-probe=NAME`, which prints
 // one line per frame), since the game's application is launched once per process.
@@ -24,10 +25,12 @@ struct ProbeReplay {
 };
 const std::vector<ProbeReplay>& probeReplays();
 
+enum class FrameKind { Play, SceneChange, First };
+
 struct FrameTime {
     uint64_t frame;
     std::string shown;  // the scene, or "fade to NAME" / "progress-horizontal to NAME"
-    bool sceneChange;
+    FrameKind kind;
     double seconds;
 };
 
@@ -40,8 +43,8 @@ std::vector<FrameTime> probeFramesInChild(const std::string& replayName);
 // median of its runs (the replays are deterministic: frame N of each run is the same frame).
 std::vector<std::vector<FrameTime>> probeEveryReplay(int runs);
 
-// The probe as a report: the busiest frame of each scene of each replay and the busiest
-// scene change. Returns the exit status.
+// The probe as a report: the busiest frame of each scene of each replay, the busiest
+// scene change and the first frame. Returns the exit status.
 int printBusiestFrames(int runs);
 
 }  // namespace bench
