@@ -84,6 +84,10 @@ void Texture::replacePixels(SDL_Surface* surface) {
     if (pixels.surface && pixels.surface->w == width_ && pixels.surface->h == height_) takePixels(std::move(pixels));
 }
 
+bool Texture::isDecoded() const {
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool Texture::isOpaque() {
     resolve();
     return opaque_;

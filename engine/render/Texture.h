@@ -48,6 +48,9 @@ public:
     // first renderer that uses it.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
 
+    // The pixels are there (or known to be missing): using them will not wait.
+    bool isDecoded() const;
+    bool isUploaded() const { return texture_ != nullptr; }
     // Waits for pending pixels: why there are none, or empty when there are.
     const std::string& pixelProblem();
     // Pixels that stand in for ones that could not be decoded (takes ownership).

@@ -164,8 +164,10 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene(Renderer& renderer) {
     renderer.clear({0, 0, 0, 255});
-    if (auto* transition = dynamic_cast<TransitionScene*>(running_.get()))
+    if (auto* transition = dynamic_cast<TransitionScene*>(running_.get())) {
+        transition->prepareInScene(renderer);
         transition->drawScenes(renderer, drawTree);
+    }
     else if (running_)
         drawTree(renderer, *running_);
     if (overlay_) overlay_->draw(renderer);

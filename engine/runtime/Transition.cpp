@@ -1,6 +1,7 @@
 #include "engine/runtime/Transition.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/DrawOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,9 @@
 namespace engine {
 namespace {
 constexpr double kTimeTolerance = 1e-6;
-}
+// About one full-screen picture a frame.
+constexpr int kUploadPixelsPerFrame = 960 * 640;
+}  // namespace
 
 TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)
     : duration_(std::max(0.0f, duration)), in_(std::move(inScene)) {
@@ -51,6 +54,22 @@ void TransitionScene::update(float dt) {
         firstUpdate_ = false;
     else
         elapsed_ += dt;
+}
+
+void TransitionScene::prepareInScene(Renderer& renderer) {
+    if (!in_ || inScenePrepared_) return;
+    std::vector<DrawItem> items;
+    collectDrawOrder(in_.get(), AffineTransform::identity(), HiddenNodes::Skip, items);
+    int budget = kUploadPixelsPerFrame;
+    bool decoding = false;
+    for (const DrawItem& item : items) {
+        Texture* texture = item.node->getDrawnTexture();
+        if (!texture) continue;
+        budget -= renderer.prepare(*texture);
+        if (budget <= 0) return;
+        decoding = decoding || !texture->isUploaded();
+    }
+    inScenePrepared_ = !decoding;
 }
 
 float TransitionScene::progress() const {

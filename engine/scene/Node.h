@@ -24,6 +24,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Texture;
 
 class Node {
 public:
@@ -154,6 +155,8 @@ public:
 
     // Draws this node only (not its children) with the given node-to-design transform.
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*transform*/, uint8_t /*opacity*/) {}
+    // The picture the node draws, if any (so that it can be uploaded before it shows).
+    virtual Texture* getDrawnTexture() const { return nullptr; }
 
 private:
     friend class ActionManager;
