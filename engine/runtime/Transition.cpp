@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 constexpr double kTimeTolerance = 1e-6;
-// About one full-screen picture a frame.
-constexpr int kUploadPixelsPerFrame = 960 * 640;
+// A quarter of the screen's pixels a frame (about half a millisecond in the software
+// renderer), or one larger picture.
+constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
 }  // namespace
 
 TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)

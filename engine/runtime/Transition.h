@@ -35,8 +35,8 @@ public:
     void update(float dt) override;
 
     virtual void drawScenes(Renderer& renderer, const DrawTree& drawTree) = 0;
-    // Uploads some of the incoming scene's decoded pictures, so that no single frame
-    // uploads them all when the scene first shows.
+    // Uploads a few of the incoming scene's decoded pictures each frame, so that no single
+    // frame uploads them all when the scene first shows.
     void prepareInScene(Renderer& renderer);
 
 protected:
