@@ -32,6 +32,8 @@ constexpr Goal kGoals[] = {
     {"headless frames per second", GoalKind::RateAtLeast, "BM_HeadlessFrames", nullptr, 20000},
     {"window start / minimal SDL program", GoalKind::RatioAtMost, "BM_WindowStart/withExit:0/manual_time",
      "BM_RawSdlWindowStart/withExit:0/manual_time", 1.15, Measure::RealTime},
+    {"game process / minimal SDL process", GoalKind::RatioAtMost, "BM_ProcessStart/game/manual_time",
+     "BM_ProcessStart/minimal/manual_time", 1.15, Measure::RealTime},
     {"the same, with the exit", GoalKind::Reference, "BM_WindowStart/withExit:1/manual_time",
      "BM_RawSdlWindowStart/withExit:1/manual_time", 0, Measure::RealTime},
     {"headless start / without audio", GoalKind::RatioAtMost, "BM_HeadlessStart/real_time",
