@@ -2,6 +2,8 @@
 
 #include "engine/assets/ImageFile.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #ifdef __GLIBC__
@@ -77,12 +79,14 @@ void TextureCacheDecoder::work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             task = std::move(queue_.front());
             queue_.pop_front();
         }
         task();
     }
+    // SDL keeps an error buffer per thread that decodes; it goes with the thread.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
