@@ -5,7 +5,6 @@
 
 #include "engine/actions/Action.h"
 
-
 namespace engine {
 
 class Sequence final : public FiniteTimeAction {
