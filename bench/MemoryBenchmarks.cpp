@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -24,8 +26,20 @@ void BM_ResidentAfterVisit(benchmark::State& state, bool everyRoom) {
     state.counters["rss_MB"] = kilobytes / 1024;
 }
 
+// Ten rounds of every room in one process: the resident set after the last round against
+// that after the first (counter `growth`); flat when nothing accumulates over long play.
+void BM_ResidentOverRounds(benchmark::State& state) {
+    std::vector<double> rounds;
+    for (auto _ : state) rounds = residentKilobytesAfterVisits(kRounds + std::to_string(state.range(0)));
+    if (rounds.size() != static_cast<size_t>(state.range(0))) return state.SkipWithError("a visit failed");
+    state.counters["first_MB"] = rounds.front() / 1024;
+    state.counters["last_MB"] = rounds.back() / 1024;
+    state.counters["growth"] = rounds.back() / rounds.front();
+}
+
 BENCHMARK_CAPTURE(BM_ResidentAfterVisit, every_room, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ResidentAfterVisit, largest_room, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentOverRounds)->ArgName("rounds")->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -21,7 +21,11 @@ void BM_SceneBuild(benchmark::State& state, const char* scene, bool adaptive) {
     TextureCache& cache = Director::getInstance()->getTextureCache();
     for (auto _ : state) {
         cache.removeAll();
-        benchmark::DoNotOptimize(createSceneByName(scene));
+        auto built = createSceneByName(scene);
+        // The pictures decode on worker threads (counted in the process's CPU time): the
+        // build is over when they are there.
+        cache.finishDecoding();
+        benchmark::DoNotOptimize(built);
     }
     setHostBridge(nullptr);
 }
@@ -33,12 +37,12 @@ void BM_PackPictureBytes(benchmark::State& state, bool adaptive) {
     state.counters["bytes"] = bytes;
 }
 
-BENCHMARK_CAPTURE(BM_SceneBuild, selection, "SelectionScene", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, selection_adaptive, "SelectionScene", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, garden, "Garden", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, garden_adaptive, "Garden", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, bedroom, "BedRoomScene", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, bedroom_adaptive, "BedRoomScene", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, selection, "SelectionScene", false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, selection_adaptive, "SelectionScene", true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, garden, "Garden", false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, garden_adaptive, "Garden", true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, bedroom, "BedRoomScene", false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, bedroom_adaptive, "BedRoomScene", true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PackPictureBytes, pack, false)->Iterations(1);
 BENCHMARK_CAPTURE(BM_PackPictureBytes, adaptive, true)->Iterations(1);
 

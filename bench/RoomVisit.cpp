@@ -1,5 +1,7 @@
 #include "bench/RoomVisit.h"
 
+#include "bench/ChildProcess.h"
+#include "bench/ChildProcess.h"
 #include "bench/PackFiles.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
@@ -10,7 +12,7 @@
 #include "scenes/rooms/RoomTable.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -41,10 +43,12 @@ double residentKilobytes() {
 }  // namespace
 
 int visitAndPrintResidentKilobytes(const std::string& what) {
+    const bool inRounds = what.starts_with(kRounds);
+    const int rounds = inRounds ? std::atoi(what.c_str() + std::string_view(kRounds).size()) : 1;
     std::vector<std::string> rooms;
     for (const RoomEntry& room : roomTable())
-        if (what == kEveryRoom || room.className == what) rooms.emplace_back(room.className);
-    if (rooms.empty()) return 2;
+        if (inRounds || what == kEveryRoom || room.className == what) rooms.emplace_back(room.className);
+    if (rooms.empty() || rounds < 1) return 2;
     setAssetRoot(packDirectory());
     auto host = std::make_unique<RecordingHostBridge>();
     host->setInterstitialClosed(true);
@@ -53,26 +57,33 @@ int visitAndPrintResidentKilobytes(const std::string& what) {
         HeadlessRuntime runtime;
         Director::getInstance()->runWithScene(createSceneByName("SelectionScene"));
         runtime.runFrames(kFramesBackInSelection);
-        for (const std::string& room : rooms) {
-            replaceAndSettle(runtime, TransitionProgressHorizontal::create(0.5f, createSceneByName(room)), kFramesInRoom);
-            replaceAndSettle(runtime, TransitionFade::create(1.0f, createSceneByName("SelectionScene")),
-                             kFramesBackInSelection);
+        for (int round = 0; round < rounds; ++round) {
+            for (const std::string& room : rooms) {
+                replaceAndSettle(runtime, TransitionProgressHorizontal::create(0.5f, createSceneByName(room)),
+                                 kFramesInRoom);
+                replaceAndSettle(runtime, TransitionFade::create(1.0f, createSceneByName("SelectionScene")),
+                                 kFramesBackInSelection);
+            }
+            std::printf("%.0f\n", residentKilobytes());
         }
-        std::printf("%.0f\n", residentKilobytes());
     }
     setHostBridge(nullptr);
     return 0;
 }
 
+std::vector<double> residentKilobytesAfterVisits(const std::string& what) {
+    FILE* child = startThisProgram(kVisitOption + what);
+    if (!child) return {};
+    std::vector<double> figures;
+    double kilobytes = 0;
+    while (std::fscanf(child, "%lf", &kilobytes) == 1) figures.push_back(kilobytes);
+    if (pclose(child) != 0) return {};
+    return figures;
+}
+
 double residentKilobytesAfterVisit(const std::string& what) {
-    // Resolved here: popen runs the command through the shell.
-    const std::string command =
-        "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + kVisitOption + what;
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return -1;
-    double kilobytes = -1;
-    if (std::fscanf(child, "%lf", &kilobytes) != 1) kilobytes = -1;
-    return pclose(child) == 0 ? kilobytes : -1;
+    const std::vector<double> figures = residentKilobytesAfterVisits(what);
+    return figures.size() == 1 ? figures.front() : -1;
 }
 
 }  // namespace bench

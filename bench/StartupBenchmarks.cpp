@@ -18,6 +18,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace bench {
 namespace {
@@ -103,6 +111,35 @@ void BM_HeadlessStartWithoutAudio(benchmark::State& state) {
     }
 }
 
+// A whole process from its launch to its first presented frame (library loading
+// included), on SDL's dummy video driver: the game with no arguments (the main menu in a
+// window, audio as the window opens it) against the minimal SDL program.
+void BM_ProcessStart(benchmark::State& state, const char* binary) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (!std::string_view(*variable).starts_with("SDL_VIDEODRIVER=") &&
+            !std::string_view(*variable).starts_with("LD_PRELOAD="))
+            environment.emplace_back(*variable);
+    environment.emplace_back("SDL_VIDEODRIVER=dummy");
+    environment.emplace_back(std::string("LD_PRELOAD=") + TIDY_FIRST_PRESENT_EXIT);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string program = binary;
+    char* argv[] = {program.data(), nullptr};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        pid_t child = 0;
+        int status = -1;
+        if (posix_spawn(&child, binary, nullptr, nullptr, argv, envp.data()) != 0 || waitpid(child, &status, 0) != child ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return state.SkipWithError("the launch did not end at its first frame");
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+
+BENCHMARK_CAPTURE(BM_ProcessStart, game, TIDY_GAME_BINARY)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStart, minimal, TIDY_MINIMAL_WINDOW_BINARY)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSdlWindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessStart)->UseRealTime()->Unit(benchmark::kMillisecond);

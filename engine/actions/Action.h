@@ -5,6 +5,9 @@
 // value and finishes the action. A zero-length action completes on its first step.
 #pragma once
 
+#include "engine/actions/ActionPool.h"
+
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -14,6 +17,10 @@ class Node;
 class Action {
 public:
     virtual ~Action() = default;
+
+    // Every action, of any kind, lives in the action pool.
+    static void* operator new(std::size_t bytes) { return ActionPool::allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { ActionPool::release(block, bytes); }
 
     // Captures start values; called when the action is run, and again on every repeat.
     virtual void startWithTarget(Node* target) { target_ = target; }

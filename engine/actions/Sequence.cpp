@@ -2,15 +2,16 @@
 
 namespace engine {
 
-float Sequence::totalDuration(const std::vector<std::unique_ptr<FiniteTimeAction>>& actions) {
+float Sequence::totalDuration(const ActionList& actions) {
     double sum = 0;
     for (const auto& a : actions) sum += a ? a->getDuration() : 0;
     return static_cast<float>(sum);
 }
 
-Sequence::Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
+Sequence::Sequence(ActionList actions)
     : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
     std::erase(actions_, nullptr);
+    starts_.reserve(actions_.size());
     double start = 0;
     for (const auto& a : actions_) {
         starts_.push_back(start);

@@ -5,17 +5,16 @@
 
 #include "engine/actions/Action.h"
 
-#include <vector>
-
 namespace engine {
 
 class Sequence final : public FiniteTimeAction {
 public:
-    explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> actions);
+    using ActionList = PooledVector<std::unique_ptr<FiniteTimeAction>>;
+    explicit Sequence(ActionList actions);
 
     template <class... Actions>
     static std::unique_ptr<Sequence> create(std::unique_ptr<Actions>... actions) {
-        std::vector<std::unique_ptr<FiniteTimeAction>> list;
+        ActionList list;
         list.reserve(sizeof...(actions));
         (list.push_back(std::move(actions)), ...);
         return std::make_unique<Sequence>(std::move(list));
@@ -26,10 +25,10 @@ public:
     void stop() override;
 
 private:
-    static float totalDuration(const std::vector<std::unique_ptr<FiniteTimeAction>>& actions);
+    static float totalDuration(const ActionList& actions);
 
-    std::vector<std::unique_ptr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;
+    ActionList actions_;
+    PooledVector<double> starts_;
     double total_ = 0;  // the exact sum of the children's lengths
     size_t current_ = 0;
     bool currentStarted_ = false;

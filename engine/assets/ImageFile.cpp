@@ -73,15 +73,21 @@ std::string checkPngStructure(std::string_view bytes) {
     return "truncated PNG (no end chunk)";
 }
 
-std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName) {
+std::variant<ImageBytes, ImageError> readImageFile(const std::string& fileName) {
     auto read = readPackFile(fileName, kMaxPictureFileBytes);
     if (auto* error = std::get_if<FileReadError>(&read)) return ImageError{error->reason};
-    const std::string& bytes = std::get<std::string>(read);
-    if (bytes.empty()) return ImageError{"empty file"};
+    ImageBytes image{std::move(std::get<std::string>(read))};
+    if (image.bytes.empty()) return ImageError{"empty file"};
     // Only PNG reaches a decoder: the image library would take other formats by their
     // content, with no size check (an SVG or PNM header can claim any size).
-    if (!bytes.starts_with(kPngSignature)) return ImageError{"not a PNG picture"};
-    if (std::string problem = checkPngStructure(bytes); !problem.empty()) return ImageError{problem};
+    if (!image.bytes.starts_with(kPngSignature)) return ImageError{"not a PNG picture"};
+    if (std::string problem = checkPngStructure(image.bytes); !problem.empty()) return ImageError{problem};
+    image.width = static_cast<int>(readBigEndian(image.bytes, 16));
+    image.height = static_cast<int>(readBigEndian(image.bytes, 20));
+    return image;
+}
+
+std::variant<SDL_Surface*, ImageError> decodeImageBytes(const std::string& bytes) {
     SDL_ClearError();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
@@ -90,6 +96,12 @@ std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileNa
         return ImageError{reason && *reason ? reason : "unreadable picture"};
     }
     return surface;
+}
+
+std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName) {
+    auto read = readImageFile(fileName);
+    if (auto* error = std::get_if<ImageError>(&read)) return *error;
+    return decodeImageBytes(std::get<ImageBytes>(read).bytes);
 }
 
 }  // namespace engine

@@ -24,7 +24,16 @@ inline constexpr int kMaxPictureSide = 4096;
 // A picture file larger than this is refused unread (a 4096 × 4096 PNG of noise is ~64 MB).
 inline constexpr size_t kMaxPictureFileBytes = 80 * 1024 * 1024;
 
-// The decoded surface (the caller owns it) or why there is none.
+// A picture file read and checked (a PNG, its size from its header within the limits),
+// its pixels not decoded yet.
+struct ImageBytes {
+    std::string bytes;
+    int width = 0, height = 0;
+};
+std::variant<ImageBytes, ImageError> readImageFile(const std::string& fileName);
+// The decoded surface of a file's bytes (the caller owns it) or why there is none.
+std::variant<SDL_Surface*, ImageError> decodeImageBytes(const std::string& bytes);
+// Both steps at once.
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName);
 
 // Writes `surface` as a PNG file at `path`. Empty on success, else why not: the picture is

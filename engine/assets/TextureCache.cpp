@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/ImageFile.h"
 #include "engine/assets/PackManifest.h"
+#include "engine/assets/TextureCacheDecoder.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -12,7 +13,7 @@ namespace {
 
 // A picture the pack lists but that cannot be loaded: a magenta and white checkerboard
 // in a dark frame, at the listed size, plainly not part of the art.
-std::shared_ptr<Texture> placeholderFor(const ManifestEntry* entry) {
+SDL_Surface* placeholderPixels(const ManifestEntry* entry) {
     if (!entry || entry->width <= 0 || entry->width > kMaxPictureSide || entry->height <= 0 ||
         entry->height > kMaxPictureSide)
         return nullptr;
@@ -27,7 +28,16 @@ std::shared_ptr<Texture> placeholderFor(const ManifestEntry* entry) {
             SDL_Rect square{x, y, std::min(kSquare, entry->width - kFrame - x), std::min(kSquare, entry->height - kFrame - y)};
             SDL_FillRect(surface, &square, ((x + y) / kSquare) % 2 ? magenta : white);
         }
-    return Texture::fromSurface(surface);
+    return surface;
+}
+
+// One line for a picture that cannot be loaded; a listed file already reported by the
+// start-up check gets none. Returns its pack entry, if listed.
+const ManifestEntry* reportFailure(const std::string& path, const std::string& problem) {
+    PackManifest& manifest = PackManifest::current();
+    const ManifestEntry* listed = manifest.find(path);
+    if (!listed || manifest.firstReport(path)) logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
+    return listed;
 }
 
 }  // namespace
@@ -37,25 +47,56 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     std::shared_ptr<Texture> texture;
     std::string problem = assetPathProblem(path);
     if (problem.empty()) {
-        auto decoded = decodeImageFile(assetPath(path));
-        if (auto* error = std::get_if<ImageError>(&decoded))
+        auto read = readImageFile(assetPath(path));
+        if (auto* error = std::get_if<ImageError>(&read)) {
             problem = error->reason;
-        else if (!(texture = Texture::fromSurface(std::get<SDL_Surface*>(decoded))))
-            problem = "cannot convert its pixels";
+        } else {
+            // A checked PNG of known size: its pixels are decoded on a worker thread.
+            ImageBytes& image = std::get<ImageBytes>(read);
+            texture = Texture::fromPendingPixels(image.width, image.height,
+                                                 TextureCacheDecoder::shared().decode(std::move(image.bytes)));
+            decoding_.push_back({path, texture, frame_});
+        }
     }
     const bool loaded = texture != nullptr;
-    if (!loaded) {
-        // A listed file already reported by the start-up check gets no second line.
-        PackManifest& manifest = PackManifest::current();
-        const ManifestEntry* listed = manifest.find(path);
-        if (!listed || manifest.firstReport(path)) logError("cannot load image \"%s\": %s", path.c_str(), problem.c_str());
-        texture = placeholderFor(listed);
-    }
+    if (!loaded) texture = Texture::fromSurface(placeholderPixels(reportFailure(path, problem)));
     textures_.emplace(path, Entry{texture, loaded});
     return texture;
 }
 
+void TextureCache::finish(const Decoding& decoding) {
+    const std::shared_ptr<Texture> texture = decoding.texture.lock();
+    if (!texture) return;
+    if (const std::string& problem = texture->pixelProblem(); !problem.empty()) {
+        texture->replacePixels(placeholderPixels(reportFailure(decoding.path, problem)));
+        if (auto it = textures_.find(decoding.path); it != textures_.end()) it->second.loaded = false;
+    }
+}
+
+void TextureCache::nextFrame() {
+    ++frame_;
+    while (!decoding_.empty() && decoding_.front().frame + kFramesToDecode <= frame_) {
+        finish(decoding_.front());
+        decoding_.pop_front();
+    }
+}
+
+void TextureCache::finishDecoding() {
+    for (const Decoding& decoding : decoding_) finish(decoding);
+    decoding_.clear();
+}
+
 void TextureCache::removeUnused() {
+    const auto unused = [this](const std::string& path) {
+        const auto it = textures_.find(path);
+        return it != textures_.end() && it->second.texture.use_count() == 1;
+    };
+    // An unused picture still being decoded is waited for first, so that damage is still reported.
+    std::erase_if(decoding_, [&](const Decoding& decoding) {
+        if (!unused(decoding.path)) return false;
+        finish(decoding);
+        return true;
+    });
     std::erase_if(textures_, [](const auto& entry) {
         const auto& [texture, loaded] = entry.second;
         return loaded && texture.use_count() == 1;

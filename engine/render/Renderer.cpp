@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -38,9 +39,24 @@ void Renderer::clear(Color4B c) {
     SDL_RenderClear(renderer_);
 }
 
+bool Renderer::reaches(const Vec2* corners, int count) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, corners[i].x), maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
+    }
+    const SDL_Rect area = clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+    return maxX >= area.x && minX <= area.x + area.w && maxY >= area.y && minY <= area.y + area.h && area.w > 0 &&
+           area.h > 0;
+}
+
 void Renderer::drawTexture(Texture& texture, const Rect& source, Size quad, const AffineTransform& toDesign,
                            uint8_t opacity, Color3B tint, BlendMode blend) {
     if (opacity == 0 || quad.width <= 0 || quad.height <= 0) return;
+    const AffineTransform m = projection_ * toDesign;
+    const Vec2 outline[4] = {m.apply({0, 0}), m.apply({quad.width, 0}), m.apply({0, quad.height}),
+                             m.apply({quad.width, quad.height})};
+    if (!reaches(outline, 4)) return;
     SDL_Texture* sdlTexture = texture.forRenderer(renderer_);
     if (!sdlTexture) return;
     const bool opaqueDraw = texture.isOpaque() && opacity == 255 && blend == BlendMode::Normal;
@@ -48,7 +64,6 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, Size quad, cons
     SDL_SetTextureAlphaMod(sdlTexture, opacity);
     SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
 
-    const AffineTransform m = projection_ * toDesign;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
         // Upright and unflipped: a plain copy, the fastest path of every SDL renderer.
         const SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
@@ -106,8 +121,14 @@ void Renderer::fillRect(const Rect& design, Color4B c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
+int Renderer::prepare(Texture& texture) {
+    if (texture.isUploaded() || !texture.isDecoded() || !texture.forRenderer(renderer_)) return 0;
+    return texture.getWidth() * texture.getHeight();
+}
+
 void Renderer::setClip(std::optional<Rect> design) {
     if (!design) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -115,6 +136,7 @@ void Renderer::setClip(std::optional<Rect> design) {
     const Vec2 b = projection_.apply({design->maxX(), design->minY()});
     const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
     const SDL_Rect rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
+    clip_ = rect;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

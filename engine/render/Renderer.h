@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Vertex;
 
@@ -41,6 +43,10 @@ public:
                        BlendMode blend);
     void fillRect(const Rect& design, Color4B color);
 
+    // Uploads a decoded texture ahead of its first draw; waits for nothing. Returns the
+    // pixels uploaded.
+    int prepare(Texture& texture);
+
     // Limits drawing to a design-space rectangle; nullopt lifts the limit.
     void setClip(std::optional<Rect> design);
 
@@ -52,6 +58,10 @@ private:
     std::vector<SDL_Vertex> scratch_;
 
     void updateProjection();
+    // Whether output pixels within the bounds of these points can be drawn (inside the
+    // output and the clip): a picture drawn nowhere need not wait for its pixels.
+    bool reaches(const Vec2* corners, int count) const;
+    std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace engine

@@ -21,16 +21,32 @@ bool allPixelsOpaque(SDL_Surface* surface) {
 }
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, int width, int height, bool opaque)
-    : surface_(surface), width_(width), height_(height), opaque_(opaque) {}
+void DecodedPixels::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+DecodedPixels Texture::convert(SDL_Surface* surface) {
+    DecodedPixels pixels;
+    if (!surface) return pixels;
+    pixels.surface.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(surface);
+    if (pixels.surface)
+        pixels.opaque = allPixelsOpaque(pixels.surface.get());
+    else
+        pixels.error = "cannot convert its pixels";
+    return pixels;
+}
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!converted) return nullptr;
-    const bool opaque = allPixelsOpaque(converted);
-    return std::shared_ptr<Texture>(new Texture(converted, converted->w, converted->h, opaque));
+    DecodedPixels pixels = convert(surface);
+    if (!pixels.surface) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(pixels.surface->w, pixels.surface->h));
+    texture->takePixels(std::move(pixels));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromPendingPixels(int width, int height, std::future<DecodedPixels> pixels) {
+    std::shared_ptr<Texture> texture(new Texture(width, height));
+    texture->pending_ = std::move(pixels);
+    return texture;
 }
 
 Texture::~Texture() {
@@ -38,8 +54,48 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Texture::takePixels(DecodedPixels pixels) {
+    if (surface_) SDL_FreeSurface(surface_);
+    opaque_ = pixels.opaque;
+    surface_ = pixels.surface.release();
+    problem_ = std::move(pixels.error);
+}
+
+void Texture::resolve() {
+    if (!pending_.valid()) return;
+    DecodedPixels pixels = pending_.get();
+    if (pixels.surface && (pixels.surface->w != width_ || pixels.surface->h != height_))
+        pixels = {nullptr, false, "its pixels do not match the size in its header"};
+    takePixels(std::move(pixels));
+}
+
+const std::string& Texture::pixelProblem() {
+    resolve();
+    return problem_;
+}
+
+void Texture::replacePixels(SDL_Surface* surface) {
+    if (texture_) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    resolve();
+    DecodedPixels pixels = convert(surface);
+    if (pixels.surface && pixels.surface->w == width_ && pixels.surface->h == height_) takePixels(std::move(pixels));
+}
+
+bool Texture::isDecoded() const {
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Texture::isOpaque() {
+    resolve();
+    return opaque_;
+}
+
 SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
     if (texture_) return owner_ == renderer ? texture_ : nullptr;
+    resolve();
     if (!surface_ || !renderer) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!texture_) return nullptr;

@@ -173,6 +173,7 @@ void Director::deliverInput() {
 void Director::mainLoop(float dt) {
     ++frame_;
     trace::setFrame(frame_);
+    textureCache_.nextFrame();
     if (!animating_) {
         deliverInput();
         return;
@@ -187,8 +188,10 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene(Renderer& renderer) {
     renderer.clear({0, 0, 0, 255});
-    if (auto* transition = dynamic_cast<TransitionScene*>(running_.get()))
+    if (auto* transition = dynamic_cast<TransitionScene*>(running_.get())) {
+        transition->prepareInScene(renderer);
         transition->drawScenes(renderer, drawTree);
+    }
     else if (running_)
         drawTree(renderer, *running_);
     for (const OverlaySlot& slot : overlays_) slot.overlay->draw(renderer);

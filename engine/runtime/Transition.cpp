@@ -1,6 +1,7 @@
 #include "engine/runtime/Transition.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/DrawOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,10 @@
 namespace engine {
 namespace {
 constexpr double kTimeTolerance = 1e-6;
-}
+// A quarter of the screen's pixels a frame (about half a millisecond in the software
+// renderer), or one larger picture.
+constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
+}  // namespace
 
 TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)
     : duration_(std::max(0.0f, duration)), in_(std::move(inScene)) {
@@ -53,6 +57,22 @@ void TransitionScene::update(float dt) {
         elapsed_ += dt;
 }
 
+void TransitionScene::prepareInScene(Renderer& renderer) {
+    if (!in_ || inScenePrepared_) return;
+    std::vector<DrawItem> items;
+    collectDrawOrder(in_.get(), AffineTransform::identity(), HiddenNodes::Skip, items);
+    int budget = kUploadPixelsPerFrame;
+    bool decoding = false;
+    for (const DrawItem& item : items) {
+        Texture* texture = item.node->getDrawnTexture();
+        if (!texture) continue;
+        budget -= renderer.prepare(*texture);
+        if (budget <= 0) return;
+        decoding = decoding || !texture->isUploaded();
+    }
+    inScenePrepared_ = !decoding;
+}
+
 float TransitionScene::progress() const {
     if (duration_ <= 0) return 1;
     return static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
@@ -68,14 +88,20 @@ void TransitionFade::drawScenes(Renderer& renderer, const DrawTree& drawTree) {
                       {color_.r, color_.g, color_.b, alpha});
 }
 
+// Each scene is drawn only where it shows: the new one where the old is wiped away (so its
+// pictures are not needed, nor waited for, before they show).
 void TransitionProgressHorizontal::drawScenes(Renderer& renderer, const DrawTree& drawTree) {
-    if (Scene* in = getInScene()) drawTree(renderer, *in);
     Scene* out = getOutScene();
-    const float width = getContentSize().width;
-    const float wiped = progress() * width;
-    if (!out || wiped >= width) return;
-    renderer.setClip(Rect(wiped, 0, width - wiped, getContentSize().height));
-    drawTree(renderer, *out);
+    const float width = getContentSize().width, height = getContentSize().height;
+    const float wiped = out ? progress() * width : width;
+    if (Scene* in = getInScene(); in && wiped > 0) {
+        renderer.setClip(Rect(0, 0, wiped, height));
+        drawTree(renderer, *in);
+    }
+    if (out && wiped < width) {
+        renderer.setClip(Rect(wiped, 0, width - wiped, height));
+        drawTree(renderer, *out);
+    }
     renderer.setClip(std::nullopt);
 }
 

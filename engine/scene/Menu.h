@@ -28,6 +28,7 @@ public:
     void activate();
 
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
+    Texture* getDrawnTexture() const override { return normal_.get(); }
 
 private:
     std::shared_ptr<Texture> normal_, pressed_;

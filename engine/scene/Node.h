@@ -10,6 +10,7 @@
 // destroyed, and they only advance while the node is part of the running scene.
 #pragma once
 
+#include "engine/actions/ActionPool.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
@@ -24,6 +25,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Texture;
 
 class Node {
 public:
@@ -154,6 +156,8 @@ public:
 
     // Draws this node only (not its children) with the given node-to-design transform.
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*transform*/, uint8_t /*opacity*/) {}
+    // The picture the node draws, if any (so that it can be uploaded before it shows).
+    virtual Texture* getDrawnTexture() const { return nullptr; }
 
 private:
     friend class ActionManager;
@@ -182,7 +186,7 @@ private:
     bool running_ = false;
 
     // Owned by the node; stepped by the ActionManager.
-    std::vector<std::unique_ptr<Action>> actions_;
+    PooledVector<std::unique_ptr<Action>> actions_;  // from the action pool, as the actions
     // The node's place in the ActionManager's target list (kNotRegistered: none).
     static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
     size_t actionTargetSlot_ = kNotRegistered;

@@ -31,6 +31,7 @@ public:
 
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
+    Texture* getDrawnTexture() const override { return texture_.get(); }
 
 private:
     struct Particle {

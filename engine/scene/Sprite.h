@@ -30,6 +30,7 @@ public:
     BlendMode getBlendMode() const { return blend_; }
 
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
+    Texture* getDrawnTexture() const override { return texture_.get(); }
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -104,19 +104,21 @@ TEST_F(PackManifestPlaceholder, MissingOrDamagedPicturesAreVisiblePlaceholdersOf
     EXPECT_NE(errors_[2].find("cannot load image \"pics/flipped.png\": damaged (checksum "), std::string::npos)
         << errors_[2];
 
-    // Drawn, the placeholder shows its checkerboard where the picture would be.
-    auto scene = Scene::create();
-    Sprite* missing = scene->addChild(Sprite::create("pics/missing.png"));
-    missing->setPosition(480, 320);
-    director().runWithScene(std::move(scene));
-    frames();
-    runtime().render();
-    SDL_Surface* shot = runtime().surface();
-    const auto pixel = [shot](int x, int y) {
+    // Drawn, a placeholder shows its checkerboard where the picture would be.
+    const auto pixel = [this](int x, int y) {
+        const SDL_Surface* shot = runtime().surface();
         return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xffffff;
     };
-    EXPECT_EQ(pixel(480 - 40 + 8, 320 - 30 + 8), 0xffffffu);
-    EXPECT_EQ(pixel(480 - 40 + 8 + 16, 320 - 30 + 8), 0xe600c8u);
+    for (const char* name : {"pics/missing.png", "pics/flipped.png"}) {
+        auto scene = Scene::create();
+        scene->addChild(Sprite::create(name))->setPosition(480, 320);
+        director().runWithScene(std::move(scene));
+        frames(TextureCache::kFramesToDecode);
+        runtime().render();
+        EXPECT_EQ(pixel(480 - 40 + 8, 320 - 30 + 8), 0xffffffu) << name;
+        EXPECT_EQ(pixel(480 - 40 + 8 + 16, 320 - 30 + 8), 0xe600c8u) << name;
+    }
+    EXPECT_EQ(errors_.size(), 3u);
 }
 
 // Dropping unused pictures keeps a failed path's placeholder: the file is not read again.

@@ -27,7 +27,10 @@ HeadlessRuntime::~HeadlessRuntime() {
 
 void HeadlessRuntime::runFrames(int count) {
     Director* director = Director::getInstance();
-    for (int i = 0; i < count; ++i) director->mainLoop(director->getAnimationInterval());
+    for (int i = 0; i < count; ++i) {
+        director->mainLoop(director->getAnimationInterval());
+        if (frameObserver_) frameObserver_();
+    }
 }
 
 void HeadlessRuntime::queueTouch(int type, Vec2 design, int id) {

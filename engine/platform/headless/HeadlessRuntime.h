@@ -7,6 +7,8 @@
 #include "engine/platform/headless/SoftwareScreen.h"
 #include "engine/runtime/EventListener.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -23,6 +25,8 @@ public:
 
     // One frame of the virtual clock; `count` frames.
     void runFrames(int count = 1);
+    // Called after every frame (a frame-time probe draws and times each one); none by default.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
     // Input at design points (y up), queued for the next frame.
     void touchBegan(Vec2 design, int id = 0);
@@ -45,6 +49,7 @@ private:
     void queueTouch(int type, Vec2 design, int id);
 
     SoftwareScreen screen_;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace engine
