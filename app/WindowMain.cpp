@@ -5,6 +5,7 @@
 #include "app/host/desktop/SdlDesktopPlatform.h"
 #include "app/install/WindowIcon.h"
 #include "app/settings/GameSettings.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/sdl/WindowRuntime.h"
 
 #include <SDL.h>
@@ -18,7 +19,9 @@ namespace {
 // The game's run in the window; false when there was nothing to play.
 bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
     runtime.setWindowIcon(std::string(windowIconPng()));
-    GameSession session({.audio = createMixerAudioBackend(AudioDevice::Real),
+    // The audio device opens once the first frame shows; until then sounds are traced only.
+    runtime.afterFirstPresent([] { AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real)); });
+    GameSession session({.audio = nullptr,
                          .host = std::make_unique<DesktopHostBridge>(
                              std::make_unique<desktop::SdlDesktopPlatform>(),
                              adModeOf(options)),

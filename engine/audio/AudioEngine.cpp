@@ -11,7 +11,12 @@ AudioEngine& AudioEngine::instance() {
     return engine;
 }
 
-void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    // Looping music asked for before the device was open starts now (it was traced then).
+    if (backend_ && musicEnabled_ && askedLoop_ && !askedMusic_.empty() && insidePack(askedMusic_, "music"))
+        backend_->playMusic(engine::assetPath(askedMusic_), true);
+}
 
 void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
     askedMusic_ = assetPath;

@@ -38,7 +38,8 @@ class AudioEngine {
 public:
     static AudioEngine& instance();
 
-    // With no backend set, calls are traced and nothing plays.
+    // With no backend set, calls are traced and nothing plays. Looping music asked for
+    // before a backend is set starts on it (a window opens its device after its first frame).
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
 

@@ -186,3 +186,19 @@ TEST_F(AudioEngineTest, MusicAndEffectsOffStartNothingAndMusicOnResumesTheLoop) 
     audio.setMusicEnabled(true);
     EXPECT_EQ(calls_.back().what, "stop music");
 }
+
+// A window opens its audio device after its first frame: the menu's looping music, asked
+// for before then, starts on the device once, and is not traced again.
+TEST_F(AudioEngineTest, LoopingMusicAskedForBeforeTheBackendStartsOnItWithoutASecondTraceLine) {
+    AudioEngine::instance().setBackend(nullptr);
+    AudioEngine::instance().playBackgroundMusic("Music/Garden Theme.mp3", true);
+    const size_t traced = trace_.lines().size();
+    useRecordingBackend();
+    EXPECT_EQ(trace_.lines().size(), traced);
+    ASSERT_EQ(calls_.size(), 1u);
+    EXPECT_EQ(calls_[0].what, "music /game data/assets/Music/Garden Theme.mp3 loop");
+    AudioEngine::instance().stopBackgroundMusic();
+    calls_.clear();
+    useRecordingBackend();
+    EXPECT_TRUE(calls_.empty()) << "stopped music does not come back with a new backend";
+}

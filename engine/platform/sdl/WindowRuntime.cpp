@@ -39,6 +39,14 @@ bool WindowRuntime::takeEvents(bool idle) {
     return !screen_.quitRequested();
 }
 
+void WindowRuntime::present() {
+    screen_.draw();
+    if (!afterFirstPresent_) return;
+    std::function<void()> call = std::move(afterFirstPresent_);
+    afterFirstPresent_ = nullptr;
+    call();
+}
+
 void WindowRuntime::waitFor(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlScreen.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     // The PNG picture the window shows as its icon, from when it opens.
     void setWindowIcon(std::string pngBytes);
 
+    // Called once, right after the first frame is shown: what can wait that long (the
+    // audio device) is opened there, so the window shows the game sooner.
+    void afterFirstPresent(std::function<void()> call) { afterFirstPresent_ = std::move(call); }
+
     // Runs frames until the window is closed or SDL_QUIT arrives.
     void run();
     // One pass of the loop: the pending events, then (while animating) a tick, a draw and
@@ -46,7 +51,7 @@ public:
     bool takeEvents(bool idle) override;
     bool canPresent() const override { return window() != nullptr; }
     bool needsRedraw() const override { return screen_.needsRedraw(); }
-    void present() override { screen_.draw(); }
+    void present() override;
     void waitFor(double seconds) override;
 
 private:
@@ -55,6 +60,7 @@ private:
     // Made with the window, which knows whether its present waits for the display.
     std::optional<FrameLoop> loop_;
     std::string iconPng_;
+    std::function<void()> afterFirstPresent_;
 };
 
 }  // namespace engine
