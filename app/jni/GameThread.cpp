@@ -103,8 +103,12 @@ void GameThread::runFrames() {
     screen_.emplace(SDL_PIXELFORMAT_RGBA32);
     {
         // The host is the one the entry point made on the host's thread.
-        const GameSession session(
-            {.audio = createMixerAudioBackend(AudioDevice::Real), .host = nullptr, .firstScene = {}, .entryPointCalled = true});
+        const GameSession session({.audio = createMixerAudioBackend(AudioDevice::Real),
+                                   .host = nullptr,
+                                   .firstScene = {},
+                                   .entryPointCalled = true,
+                                   .settings = nullptr,
+                                   .input = std::nullopt});
         FrameLoop loop;
         loop.run(*this);
     }
