@@ -11,7 +11,7 @@
 namespace {
 
 std::string writeReplay(const std::string& leaf, const std::string& text) {
-    const std::string path = testTempPath(leaf);
+    std::string path = testTempPath(leaf);
     std::ofstream(path) << text;
     return path;
 }
