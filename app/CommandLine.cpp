@@ -17,7 +17,8 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]\n"
+    return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder] "
+           "[--fit letterbox|stretch]\n"
            "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]\n";
 }
 
@@ -54,6 +55,13 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             if (mode != "none" && mode != "placeholder")
                 return CommandLineError{"--ads takes none or placeholder, not '" + mode + "'"};
             options.placeholderAds = mode == "placeholder";
+            windowOnly = arg;
+        } else if (arg == "--fit") {
+            std::string fit;
+            if (!value(fit)) return CommandLineError{"--fit needs a value"};
+            if (fit != "letterbox" && fit != "stretch")
+                return CommandLineError{"--fit takes letterbox or stretch, not '" + fit + "'"};
+            options.fit = fit == "stretch" ? engine::ResolutionPolicy::ExactFit : engine::ResolutionPolicy::Letterbox;
             windowOnly = arg;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;

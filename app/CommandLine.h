@@ -1,9 +1,11 @@
 // The command line of tidyhouse:
 //
 //   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--fullscreen] [--ads none|placeholder]
-//                                                                  play in a window
+//             [--fit letterbox|stretch]                           play in a window
 //   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--replay FILE] [--trace]
 #pragma once
+
+#include "engine/runtime/View.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,8 @@ struct CommandLineOptions {
     bool help = false;
     bool fullscreen = false;
     bool placeholderAds = false;  // the window shows no ads unless asked for placeholders
+    // The window keeps the design space's proportions between bars unless asked to stretch.
+    engine::ResolutionPolicy fit = engine::ResolutionPolicy::Letterbox;
     std::string assets;  // empty: the built pack
     std::string scene;   // empty: the main menu
     std::string replay;  // empty: no replay

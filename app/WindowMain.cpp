@@ -17,7 +17,7 @@ namespace {
 
 // Start-up as the platform side does it; false when there is nothing to play.
 bool launch(const CommandLineOptions& options, const WindowRuntime& runtime) {
-    launchApplication(options.scene);
+    launchApplication(options.scene, options.fit);
     if (!runtime.window()) {
         std::fprintf(stderr, "tidyhouse: the window could not be opened\n");
         return false;

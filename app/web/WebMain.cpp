@@ -3,7 +3,7 @@
 // asset pack preloaded at /assets.
 //
 // The page's address may carry what the command line would: ?scene=NAME, ?seed=N,
-// ?ads=none|placeholder; ?clock=stepped gives the stepped clock (frames run only through
+// ?ads=none|placeholder, ?fit=letterbox|stretch; ?clock=stepped gives the stepped clock (frames run only through
 // tidy_step_frames) and ?trace=1 collects the trace lines in Module.tidyTrace. Any other
 // parameter is not the game's and is ignored.
 #include "app/CommandLine.h"
@@ -61,7 +61,7 @@ PageOptions readPageOptions() {
     PageOptions options;
     std::vector<std::string> args;
     for (const auto& [name, value] : pageParameters()) {
-        if (name == "scene" || name == "seed" || name == "ads") {
+        if (name == "scene" || name == "seed" || name == "ads" || name == "fit") {
             args.push_back("--" + name);
             args.push_back(value);
         } else if (name == "clock") {
@@ -88,7 +88,7 @@ void installTrace() {
 }
 
 bool launch(const PageOptions& options, const WebRuntime& runtime) {
-    launchApplication(options.game.scene);
+    launchApplication(options.game.scene, options.game.fit);
     if (!runtime.window()) {
         logError("the canvas could not be drawn on");
         return false;

@@ -111,7 +111,26 @@ void Director::finishTransition() {
     textureCache_.removeUnused();
 }
 
+bool Director::isBarTouch(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::TouchBegan:
+            if (view_ && !view_->isInViewport(event.viewPoint)) {
+                barTouches_.insert(event.touchId);
+                return true;
+            }
+            barTouches_.erase(event.touchId);
+            return false;
+        case InputEvent::Type::TouchMoved: return barTouches_.count(event.touchId) > 0;
+        case InputEvent::Type::TouchEnded:
+        case InputEvent::Type::TouchCancelled: return barTouches_.erase(event.touchId) > 0;
+        default: return false;
+    }
+}
+
 void Director::dispatch(const InputEvent& event) {
+    // A touch that begins in a bar reaches nothing, to its end; one that began on the
+    // picture is followed into the bars.
+    if (isBarTouch(event)) return;
     const Vec2 design = convertToGL(event.viewPoint);
     if (overlay_ && overlay_->handleInput(event, design)) return;
     // While a transition runs, neither scene hears anything.
@@ -174,6 +193,7 @@ void Director::reset() {
     pending_.reset();
     endRunning();
     input_.clear();
+    barTouches_.clear();
     overlay_ = nullptr;
     scheduler_.unscheduleAll();
     actionManager_.removeAll();

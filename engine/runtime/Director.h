@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -101,6 +102,7 @@ private:
     void finishTransition();
     void deliverInput();
     void dispatch(const InputEvent& event);
+    bool isBarTouch(const InputEvent& event);
     void enterRunning(std::unique_ptr<Scene> scene);
     void endRunning();
 
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
     std::vector<InputEvent> input_;
+    std::set<int> barTouches_;  // touches that began in a bar: nothing hears them
     Overlay* overlay_ = nullptr;
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;

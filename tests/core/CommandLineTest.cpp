@@ -33,12 +33,19 @@ TEST(CommandLine, TheWindowShowsNoAdsUnlessPlaceholdersAreAskedFor) {
     EXPECT_TRUE(phoneLike.fullscreen);
 }
 
+TEST(CommandLine, TheWindowKeepsProportionsUnlessAskedToStretch) {
+    EXPECT_EQ(ok({}).fit, engine::ResolutionPolicy::Letterbox);
+    EXPECT_EQ(ok({"--fit", "letterbox"}).fit, engine::ResolutionPolicy::Letterbox);
+    EXPECT_EQ(ok({"--fit", "stretch"}).fit, engine::ResolutionPolicy::ExactFit);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
         {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
         {"--assets", ""},     {"Garden"},
         {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
+        {"--fit"},            {"--fit", "fill"},  {"--headless", "--fit", "stretch"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(args))) << args[0];
