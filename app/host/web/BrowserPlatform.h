@@ -15,6 +15,10 @@ public:
     // The main menu replaces the running scene at the next frame; in the main menu
     // already, the game stays as it is.
     void requestQuit() override;
+    // A page stays open: the dialogue says that Yes goes back to the start.
+    desktop::ExitWording exitWording() const override {
+        return {"Back to the start?", "Yes goes back to the main menu."};
+    }
 };
 
 }  // namespace web
