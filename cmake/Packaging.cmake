@@ -4,6 +4,7 @@
 #   share/applications/tidyhouse.desktop            the desktop entry
 #   share/icons/hicolor/{256x256,scalable}/apps/    the icon, the main menu girl's face
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/IconArt.cmake)
 
 # The pack as the game finds it: relative to the game's own folder, so a package unpacked
 # anywhere (or installed with any prefix) plays.
@@ -20,14 +21,8 @@ install(FILES "${PROJECT_BINARY_DIR}/install/tidyhouse.desktop" DESTINATION "${C
 
 # The icon: the girl's picture from the pack's sources, cropped to her face in a rounded
 # tile, rendered by the pack's own renderer.
-set(icon_art_source "${PROJECT_SOURCE_DIR}/assets/pictures/Main menu/girl.svg")
-set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${icon_art_source}")
-file(READ "${icon_art_source}" icon_art)
-string(REGEX REPLACE "^.*<svg[^>]*>" "" icon_art "${icon_art}")
-string(REGEX REPLACE "</svg>[ \t\r\n]*$" "" TIDY_ICON_ART "${icon_art}")
-set(TIDY_ICON_VIEWBOX "178 -6 220 220")  # her face and hair, in girl.svg's own units
 set(icon_dir "${PROJECT_BINARY_DIR}/install/icon")
-configure_file("${PROJECT_SOURCE_DIR}/app/install/icon.svg.in" "${icon_dir}/tidyhouse.svg" @ONLY)
+tidy_write_icon_svg("${icon_dir}/tidyhouse.svg")
 add_custom_command(
   OUTPUT "${icon_dir}/tidyhouse.png"
   COMMAND ${CMAKE_COMMAND} -E env

@@ -115,6 +115,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tidy_frame_count() {
     return pageRuntime ? static_cast<double>(pageRuntime->playedFrames()) : 0;
 }
 
+// The page's turn-the-device card covers the game (1) or is gone (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void tidy_page_covered(int covered) {
+    if (pageRuntime) pageRuntime->setCovered(covered != 0);
+}
+
 int main() {
     const PageOptions options = readPageOptions();
     if (options.trace) installTrace();

@@ -115,24 +115,35 @@ void WebRuntime::handleWindowEvent(const SDL_WindowEvent& event) {
     if (!window_ || event.windowID != window_->id()) return;
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
-        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
-        case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            followLifecycle();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            followLifecycle();
+            break;
         default: break;
     }
 }
 
-void WebRuntime::enterBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    // A finger or button still down when the tab is left will not come up here.
-    for (const InputEvent& cancel : input_.cancelAll()) Director::getInstance()->queueInput(cancel);
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+void WebRuntime::setCovered(bool covered) {
+    covered_ = covered;
+    followLifecycle();
 }
 
-void WebRuntime::enterForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+void WebRuntime::followLifecycle() {
+    const bool away = hidden_ || covered_;
+    if (away == inBackground_) return;
+    inBackground_ = away;
+    Application* app = Application::getInstance();
+    if (away) {
+        // A finger or button still down when the game is left will not come up here.
+        for (const InputEvent& cancel : input_.cancelAll()) Director::getInstance()->queueInput(cancel);
+        if (app) app->applicationDidEnterBackground();
+    } else if (app) {
+        app->applicationWillEnterForeground();
+    }
 }
 
 void WebRuntime::resize() {

@@ -6,8 +6,8 @@
 // the design space stays stretched over the whole canvas after any resize or a change to
 // full screen. Mouse and touch arrive through the desktop's InputTranslator: the left
 // button is touch 0, each finger its own touch, so a second finger never takes over a
-// drag. Hiding the tab is the application's background, showing it again its
-// foreground. Browsers start audio only after a gesture: the first touch or key resumes
+// drag. Hiding the tab, or the page covering the game (its turn-the-device card), is the
+// application's background; showing it again and uncovering it, its foreground. Browsers start audio only after a gesture: the first touch or key resumes
 // the page's audio. F11 switches the page to full screen and back.
 //
 // The browser clock runs a frame at each animation frame that comes at least
@@ -56,6 +56,9 @@ public:
     void stepFrames(int count);
     // The frames played so far: ticked and drawn (not those while the game is stopped).
     uint64_t playedFrames() const { return playedFrames_; }
+    // The page covers the game (true) or shows it again; covered, the game is away as if
+    // the tab were hidden.
+    void setCovered(bool covered);
 
 private:
     std::unique_ptr<View> makeView(const std::string& name);
@@ -65,8 +68,7 @@ private:
     void pollEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void enterBackground();
-    void enterForeground();
+    void followLifecycle();
     void resize();
     void draw();
     Size frameSize() const;
@@ -75,6 +77,8 @@ private:
     bool ready_ = false;
     bool needsRedraw_ = false;
     bool inBackground_ = false;
+    bool hidden_ = false;
+    bool covered_ = false;
     double lastFrameBegin_ = 0;
     uint64_t playedFrames_ = 0;
     std::string error_;
