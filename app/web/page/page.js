@@ -106,25 +106,30 @@
 
   // --- full screen ---------------------------------------------------------------------
   const kButton = 44;
-  const kMargin = 8;
-  // In the bar at the right or at the top when one is wide enough, else the small corner.
+  const kMargin = 4;
+  // In the bar at the right or at the top when one holds a button of at least
+  // kSmallest pixels, else small and half transparent in the corner (the style sheet's).
+  const kSmallest = 32;
   const placeFullscreenButton = () => {
     const width = window.innerWidth;
     const height = window.innerHeight;
-    const pictureWidth = Math.min(width, height * designAspect);
-    const pictureHeight = Math.min(height, width / designAspect);
-    const sideBar = letterboxed ? (width - pictureWidth) / 2 : 0;
-    const topBar = letterboxed ? (height - pictureHeight) / 2 : 0;
+    const sideBar = letterboxed ? (width - Math.min(width, height * designAspect)) / 2 : 0;
+    const topBar = letterboxed ? (height - Math.min(height, width / designAspect)) / 2 : 0;
     const style = fullscreen.style;
-    style.left = style.right = style.top = '';
-    if (sideBar >= kButton + 2 * kMargin) {
-      style.right = `${(sideBar - kButton) / 2}px`;
-      style.top = `${kMargin}px`;
-    } else if (topBar >= kButton + 2 * kMargin) {
-      style.right = `${kMargin}px`;
-      style.top = `${(topBar - kButton) / 2}px`;
+    style.width = style.height = style.right = style.top = '';
+    const bar = Math.max(sideBar, topBar);
+    const size = Math.min(kButton, Math.floor(bar - 2 * kMargin));
+    const inBar = size >= kSmallest;
+    fullscreen.classList.toggle('in-bar', inBar);
+    if (!inBar) return;
+    style.width = style.height = `${size}px`;
+    if (sideBar >= topBar) {
+      style.right = `${(sideBar - size) / 2}px`;
+      style.top = `${kMargin * 2}px`;
+    } else {
+      style.right = `${kMargin * 2}px`;
+      style.top = `${(topBar - size) / 2}px`;
     }
-    fullscreen.classList.toggle('in-bar', style.top !== '');
   };
 
   fullscreen.addEventListener('click', () => {
