@@ -103,11 +103,12 @@ async function answer(root, request, response) {
     Vary: 'Accept-Encoding',
   };
   if (chosen.encoding) headers['Content-Encoding'] = chosen.encoding;
+  for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
   if (matches(request.headers['if-none-match'], headers.ETag)) {
-    response.writeHead(304, headers).end();
+    response.writeHead(304).end();
     return;
   }
-  response.writeHead(200, { ...headers, 'Content-Length': chosen.stat.size });
+  response.writeHead(200, { 'Content-Length': chosen.stat.size });
   if (request.method === 'HEAD') {
     response.end();
     return;
