@@ -173,8 +173,12 @@
 
   // --- offline -------------------------------------------------------------------------
   // After the first frame, so the worker's own download does not slow the first visit.
+  // Every visit asks whether the worker has changed (a revalidation: 304 when it has not),
+  // so a new build is picked up on the next visit, whatever the browser's own schedule.
   const registerServiceWorker = () => {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline play:', error.message));
+    navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update())
+      .catch((error) => console.warn('no offline play:', error.message));
   };
 })();

@@ -57,8 +57,7 @@ self.addEventListener('fetch', (event) => {
   const scope = new URL(self.registration.scope);
   const page = request.mode === 'navigate' || url.pathname === scope.pathname;
   const name = page ? 'index.html' : url.pathname.slice(scope.pathname.length);
-  event.respondWith((async () => {
-    const cache = await caches.open(kCache);
-    return (await cache.match(name)) ?? fetch(request);
-  })());
+  // caches.match with a cache name opens nothing: a worker that a newer one has replaced
+  // never brings its deleted cache back.
+  event.respondWith(caches.match(name, { cacheName: kCache }).then((cached) => cached ?? fetch(request)));
 });
