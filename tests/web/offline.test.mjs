@@ -75,6 +75,8 @@ describe('installable and offline', () => {
     todo: 'after a reload the old build\'s cache is seen again',
   }, async () => {
     const work = mkdtempSync(path.join(os.tmpdir(), 'tidy-builds-'));
+    let server;
+    let context;
     try {
       // A second build: the same game with a changed style sheet.
       const pageDir = path.join(work, 'page');
@@ -86,8 +88,9 @@ describe('installable and offline', () => {
         path.join(repo, 'build/web-icons')]);
       const served = path.join(work, 'served');
       cpSync(gameDir, served, { recursive: true });
-      const { server, url } = await startServer(served);
-      const context = await session.browser.newContext({ viewport: { width: 960, height: 640 } });
+      let url;
+      ({ server, url } = await startServer(served));
+      context = await session.browser.newContext({ viewport: { width: 960, height: 640 } });
       const page = await context.newPage();
       await page.goto(url);
       await waitForFirstFrame(page);
@@ -124,9 +127,9 @@ describe('installable and offline', () => {
       await waitForFirstFrame(page);
       const style = await page.evaluate(() => document.querySelector('link[rel=stylesheet]').getAttribute('href'));
       assert.ok(second.files.includes(style) && !first.files.includes(style), style);
-      await context.close();
-      await new Promise((resolve) => server.close(resolve));
     } finally {
+      await context?.close();
+      if (server) await new Promise((resolve) => server.close(resolve));
       rmSync(work, { recursive: true, force: true });
     }
   });
