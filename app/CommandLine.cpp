@@ -23,7 +23,7 @@ std::optional<uint32_t> parseSeed(const std::string& text) {
 
 const char* commandLineUsage() {
     return "usage: tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--fullscreen]"
-           " [--ads none|placeholder] [--input direct|taps|keys]\n"
+           " [--ads none|placeholder] [--fit letterbox|stretch] [--input direct|taps|keys]\n"
            "       tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--replay FILE]"
            " [--trace] [--input direct|taps|keys]\n";
 }
@@ -78,6 +78,13 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
             auto mode = engine::inputModeByName(name);
             if (!mode) return CommandLineError{"--input takes direct, taps or keys, not " + echoedInput(name)};
             options.input = *mode;
+        } else if (arg == "--fit") {
+            std::string fit;
+            if (!value(fit)) return CommandLineError{"--fit needs a value"};
+            if (fit != "letterbox" && fit != "stretch")
+                return CommandLineError{"--fit takes letterbox or stretch, not " + echoedInput(fit)};
+            options.fit = fit == "stretch" ? engine::ResolutionPolicy::ExactFit : engine::ResolutionPolicy::Letterbox;
+            windowOnly = arg;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--assets" || arg == "--scene" || arg == "--replay" || arg == "--settings") {

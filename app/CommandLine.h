@@ -1,17 +1,21 @@
 // The command line of tidyhouse:
 //
 //   tidyhouse [--assets DIR] [--scene NAME] [--seed N] [--settings FILE] [--fullscreen]
-//             [--ads none|placeholder] [--input direct|taps|keys]  play in a window
+//             [--ads none|placeholder] [--fit letterbox|stretch]
+//             [--input direct|taps|keys]                           play in a window
 //   tidyhouse --headless [--assets DIR] [--scene NAME] [--seed N] [--settings FILE]
 //             [--replay FILE] [--trace] [--input direct|taps|keys]
 //
 // --settings FILE keeps the player's settings in FILE; without it a window keeps them in
 // the desktop's settings file and a headless run keeps none.
+// --fit: the design space keeps its proportions between bars (letterbox, the default) or is
+// stretched over the whole window.
 // --input: how the pointer reaches the game (see engine/input/InputAid.h); direct by default.
 #pragma once
 
 #include "app/host/DesktopHostBridge.h"
 #include "engine/core/InputMode.h"
+#include "engine/runtime/View.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +29,8 @@ struct CommandLineOptions {
     bool help = false;
     bool fullscreen = false;
     bool placeholderAds = false;  // the window shows no ads unless asked for placeholders
+    // The window keeps the design space's proportions between bars unless asked to stretch.
+    engine::ResolutionPolicy fit = engine::ResolutionPolicy::Letterbox;
     std::string assets;  // empty: the built pack
     std::string scene;   // empty: the main menu
     std::string replay;  // empty: no replay

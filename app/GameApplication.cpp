@@ -20,7 +20,10 @@ bool GameApplication::applicationDidFinishLaunching() {
         view = director->getOpenGLView();
     }
     director->setAnimationInterval(1.0f / 60);
-    if (view) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    if (view) {
+        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, fit_);
+        view->setBarColor(kBarColor);
+    }
     director->runWithScene(firstScene_ ? firstScene_() : createSceneByName(kMainMenu));
     return true;
 }

@@ -1,9 +1,11 @@
-// The game's application object: sets up the view, the frame rate and the design space,
-// runs the first scene, and stops and restarts the animation when the app goes to the
+// The game's application object: sets up the view, the frame rate and the design space
+// (stretched over the screen, or letterboxed between bars of the house's plum where the
+// platform keeps proportions), runs the first scene, and stops and restarts the animation when the app goes to the
 // background and comes back (audio is left alone).
 #pragma once
 
 #include "engine/runtime/Application.h"
+#include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 
 #include <functional>
@@ -17,9 +19,15 @@ public:
     static constexpr const char* kMainMenu = "MainScene";
     static constexpr float kDesignWidth = 960;
     static constexpr float kDesignHeight = 640;
+    // The outlines' plum of the house's pictures: calm, and it frames the picture.
+    static constexpr engine::Color3B kBarColor{0x6b, 0x4a, 0x5a};
 
     // The main menu unless a first scene is given (the command line's --scene).
     explicit GameApplication(FirstScene firstScene = nullptr) : firstScene_(std::move(firstScene)) {}
+
+    // Exact fit (the phone's) unless the platform asks, before the launch, for another
+    // policy: the window's and the page's letterbox.
+    void setDesignFit(engine::ResolutionPolicy fit) { fit_ = fit; }
 
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
@@ -33,4 +41,5 @@ public:
 
 private:
     FirstScene firstScene_;
+    engine::ResolutionPolicy fit_ = engine::ResolutionPolicy::ExactFit;
 };

@@ -29,7 +29,7 @@ GameSession::GameSession(Start start) {
         app->initGLContextAttrs();
         app->applicationDidFinishLaunching();
     } else {
-        launchApplication(start.firstScene);
+        launchApplication(start.firstScene, start.fit);
     }
     running_ = Director::getInstance()->getRunningScene() != nullptr;
 }

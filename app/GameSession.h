@@ -10,6 +10,7 @@
 #include "app/settings/SettingsStorage.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/InputMode.h"
+#include "engine/runtime/View.h"
 #include "host/HostBridge.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
         std::unique_ptr<HostBridge> host;
         // The first scene instead of the main menu (empty: the main menu).
         std::string firstScene;
+        // How the design space fits the platform's view (a phone's is the exact fit).
+        engine::ResolutionPolicy fit = engine::ResolutionPolicy::ExactFit;
         // The platform side called the entry point itself (a phone): only the launch is left.
         bool entryPointCalled = false;
         // Where the player's settings are kept (null: the defaults, for this run only).

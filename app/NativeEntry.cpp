@@ -30,10 +30,11 @@ extern "C" void tidyhouseNativeInit(void* nativeEnvironment) {
     static GameApplication application(std::move(first));
 }
 
-void launchApplication(const std::string& firstScene) {
+void launchApplication(const std::string& firstScene, engine::ResolutionPolicy fit) {
     setFirstSceneName(firstScene);
     tidyhouseNativeInit(nullptr);
     engine::Application* app = engine::Application::getInstance();
+    if (auto* game = dynamic_cast<GameApplication*>(app)) game->setDesignFit(fit);
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
 }

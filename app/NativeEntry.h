@@ -4,6 +4,7 @@
 // one GameApplication, which registers itself with the engine.
 #pragma once
 
+#include "engine/runtime/View.h"
 #include "host/HostBridge.h"
 
 #include <memory>
@@ -23,5 +24,6 @@ void setFirstSceneName(std::string name);
 
 // Start-up as the platform side does it where no phone library is loaded (a window, a page,
 // a headless run): the entry point without a handle, then the application's launch, which
-// runs `firstScene` (empty: the main menu).
-void launchApplication(const std::string& firstScene);
+// runs `firstScene` (empty: the main menu) under the `fit` policy.
+void launchApplication(const std::string& firstScene,
+                       engine::ResolutionPolicy fit = engine::ResolutionPolicy::ExactFit);

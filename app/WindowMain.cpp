@@ -26,6 +26,7 @@ bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
                              std::make_unique<desktop::SdlDesktopPlatform>(),
                              adModeOf(options)),
                          .firstScene = options.scene,
+                         .fit = options.fit,
                          .settings = settingsStorageFor(options),
                          .input = options.input});
     if (!runtime.window()) {

@@ -8,6 +8,7 @@
 #   share/doc/tidyhouse/{copyright,changelog.gz}    its licences and its changes
 #   share/lintian/overrides/tidyhouse               the package checks it answers by reason
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/IconArt.cmake)
 
 set(TIDY_PACKAGE_MAINTAINER "Tidy House Maintainers <maintainers@tidyhouse.example.org>")
 set(TIDY_HOMEPAGE "https://tidyhouse.example.org/")
@@ -65,14 +66,8 @@ add_custom_target(tidy_screenshots DEPENDS ${screenshots})
 
 # The icon: the girl's picture from the pack's sources, cropped to her face in a rounded
 # tile, rendered by the pack's own renderer.
-set(icon_art_source "${PROJECT_SOURCE_DIR}/assets/pictures/Main menu/girl.svg")
-set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${icon_art_source}")
-file(READ "${icon_art_source}" icon_art)
-string(REGEX REPLACE "^.*<svg[^>]*>" "" icon_art "${icon_art}")
-string(REGEX REPLACE "</svg>[ \t\r\n]*$" "" TIDY_ICON_ART "${icon_art}")
-set(TIDY_ICON_VIEWBOX "178 -6 220 220")  # her face and hair, in girl.svg's own units
 set(icon_dir "${install_dir}/icon")
-configure_file("${PROJECT_SOURCE_DIR}/app/install/icon.svg.in" "${icon_dir}/tidyhouse.svg" @ONLY)
+tidy_write_icon_svg("${icon_dir}/tidyhouse.svg")
 add_custom_command(
   OUTPUT "${icon_dir}/tidyhouse.png"
   COMMAND ${CMAKE_COMMAND} -E env

@@ -1,11 +1,18 @@
 # The browser build, configured with Emscripten's emcmake and the libraries of
 # tools/web/build-deps on CMAKE_PREFIX_PATH (tools/web/build does both):
-#   BUILD/game/index.html, tidyhouse.js, tidyhouse.wasm and tidyhouse.data
-# The asset pack is not rendered here: the page preloads the pack of a native build
-# (TIDY_WEB_ASSET_PACK), the very files the desktop game draws.
+#   BUILD/emscripten/   tidyhouse.js, tidyhouse.wasm and tidyhouse.data as linked
+#   BUILD/game/         the web game as served (tools/web/package-game.mjs): the page, its
+#                       service worker, content-hashed files, manifest, icons, .br and .gz
+# The asset pack and the icons are not rendered here: the page preloads the pack of a
+# native build (TIDY_WEB_ASSET_PACK), the very files the desktop game draws, and shows the
+# icons that build rendered (TIDY_WEB_ICONS).
 set(TIDY_WEB_ASSET_PACK "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH "The native build's asset pack the page preloads")
 if(NOT EXISTS "${TIDY_WEB_ASSET_PACK}/manifest.txt")
   message(FATAL_ERROR "No asset pack at ${TIDY_WEB_ASSET_PACK}: build the native game first (cmake --build build)")
+endif()
+set(TIDY_WEB_ICONS "${PROJECT_SOURCE_DIR}/build/web-icons" CACHE PATH "The native build's web icons (target tidy_web_icons)")
+if(NOT EXISTS "${TIDY_WEB_ICONS}/icon-512.png")
+  message(FATAL_ERROR "No web icons at ${TIDY_WEB_ICONS}: build them natively first (cmake --build build --target tidy_web_icons)")
 endif()
 
 # The libraries are static only; the engine links them by their usual names.
@@ -31,7 +38,7 @@ add_subdirectory(app)
 add_subdirectory(engine/platform/web)
 add_dependencies(tidy_engine_core layer_check)
 
-set(web_output "${CMAKE_BINARY_DIR}/game")
+set(web_output "${CMAKE_BINARY_DIR}/emscripten")
 add_executable(tidyhouse_web
   app/web/WebMain.cpp
   app/host/web/BrowserPlatform.cpp
@@ -50,7 +57,7 @@ target_link_options(tidyhouse_web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_tidy_step_frames,_tidy_frame_count
+  -sEXPORTED_FUNCTIONS=_main,_tidy_step_frames,_tidy_frame_count,_tidy_page_covered
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_page_functions}"
   "--preload-file=${TIDY_WEB_ASSET_PACK}@/assets")
 set_target_properties(tidyhouse_web PROPERTIES
@@ -59,7 +66,18 @@ set_target_properties(tidyhouse_web PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${web_output}"
   LINK_DEPENDS "${TIDY_WEB_ASSET_PACK}/manifest.txt")
 
-# The page around the canvas, written by hand (Emscripten's HTML output is not used).
-foreach(page_file index.html page.css page.js)
-  configure_file("${PROJECT_SOURCE_DIR}/app/web/page/${page_file}" "${web_output}/${page_file}" COPYONLY)
-endforeach()
+# The page around the canvas, written by hand (Emscripten's HTML output is not used), put
+# together with the linked game into the folder a server serves.
+find_program(NODE_EXECUTABLE node REQUIRED)
+set(page_sources index.html page.css page.js sw.js manifest.webmanifest)
+list(TRANSFORM page_sources PREPEND "${PROJECT_SOURCE_DIR}/app/web/page/")
+file(GLOB web_icons "${TIDY_WEB_ICONS}/*.png")
+set(served_game "${CMAKE_BINARY_DIR}/game")
+add_custom_command(
+  OUTPUT "${served_game}/index.html"
+  COMMAND "${NODE_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/web/package-game.mjs" "${served_game}" "${web_output}"
+          "${PROJECT_SOURCE_DIR}/app/web/page" "${TIDY_WEB_ICONS}"
+  DEPENDS tidyhouse_web ${page_sources} ${web_icons} "${PROJECT_SOURCE_DIR}/tools/web/package-game.mjs"
+  COMMENT "Putting the web game together"
+  VERBATIM)
+add_custom_target(tidy_web_game ALL DEPENDS "${served_game}/index.html")

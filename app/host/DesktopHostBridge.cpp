@@ -33,7 +33,7 @@ std::optional<bool> DesktopHostBridge::isInterstialClosed() {
 }
 
 void DesktopHostBridge::showExitDialogue() {
-    open(std::make_unique<desktop::ExitDialogue>(), [this] { platform_->requestQuit(); });
+    open(std::make_unique<desktop::ExitDialogue>(platform_->exitWording()), [this] { platform_->requestQuit(); });
 }
 
 void DesktopHostBridge::openURL(const std::string& url) {

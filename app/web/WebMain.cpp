@@ -3,7 +3,7 @@
 // asset pack preloaded at /assets.
 //
 // The page's address may carry what the command line would: ?scene=NAME, ?seed=N,
-// ?ads=none|placeholder, ?input=direct|taps|keys; ?clock=stepped gives the stepped clock (frames run only through
+// ?ads=none|placeholder, ?fit=letterbox|stretch, ?input=direct|taps|keys; ?clock=stepped gives the stepped clock (frames run only through
 // tidy_step_frames) and ?trace=1 collects the trace lines in Module.tidyTrace. Any other
 // parameter is not the game's and is ignored.
 #include "app/CommandLine.h"
@@ -62,7 +62,7 @@ PageOptions readPageOptions() {
     PageOptions options;
     std::vector<std::string> args;
     for (const auto& [name, value] : pageParameters()) {
-        if (name == "scene" || name == "seed" || name == "ads" || name == "input") {
+        if (name == "scene" || name == "seed" || name == "ads" || name == "fit" || name == "input") {
             args.push_back("--" + name);
             args.push_back(value);
         } else if (name == "clock") {
@@ -103,6 +103,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tidy_frame_count() {
     return pageRuntime ? static_cast<double>(pageRuntime->playedFrames()) : 0;
 }
 
+// The page's turn-the-device card covers the game (1) or is gone (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void tidy_page_covered(int covered) {
+    if (pageRuntime) pageRuntime->setCovered(covered != 0);
+}
+
 int main() {
     const PageOptions options = readPageOptions();
     if (options.trace) installTrace();
@@ -118,7 +123,8 @@ int main() {
         {.audio = createMixerAudioBackend(AudioDevice::Real),
          .host = std::make_unique<DesktopHostBridge>(
              std::make_unique<web::BrowserPlatform>(GameApplication::returnToMainMenu), adModeOf(options.game)),
-         .firstScene = options.game.scene, .settings = std::make_unique<LocalStorageSettings>(), .input = options.game.input});
+         .firstScene = options.game.scene,
+         .fit = options.game.fit, .settings = std::make_unique<LocalStorageSettings>(), .input = options.game.input});
     if (!pageRuntime->window()) {
         logError("the canvas could not be drawn on");
         return 1;

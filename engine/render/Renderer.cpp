@@ -28,15 +28,41 @@ void Renderer::setDesignSize(Size design) {
     updateProjection();
 }
 
+void Renderer::setViewport(std::optional<Rect> pixels, Color3B barColor) {
+    viewport_ = pixels;
+    barColor_ = barColor;
+    updateProjection();
+}
+
+Rect Renderer::viewportPixels() const { return viewport_.value_or(Rect(0, 0, output_.width, output_.height)); }
+
 void Renderer::updateProjection() {
-    const float kx = design_.width > 0 ? output_.width / design_.width : 1;
-    const float ky = design_.height > 0 ? output_.height / design_.height : 1;
-    projection_ = {kx, 0, 0, -ky, 0, design_.height * ky};
+    const Rect viewport = viewportPixels();
+    const float kx = design_.width > 0 ? viewport.size.width / design_.width : 1;
+    const float ky = design_.height > 0 ? viewport.size.height / design_.height : 1;
+    projection_ = {kx, 0, 0, -ky, viewport.minX(), viewport.minY() + design_.height * ky};
 }
 
 void Renderer::clear(Color4B c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!viewport_) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
     SDL_RenderClear(renderer_);
+    clipTo(*viewport_);
+    fillRect({0, 0, design_.width, design_.height}, c);
+}
+
+void Renderer::clipTo(const Rect& pixels) {
+    const int x0 = static_cast<int>(std::lround(pixels.minX())), y0 = static_cast<int>(std::lround(pixels.minY()));
+    const SDL_Rect rect{x0, y0, static_cast<int>(std::lround(pixels.maxX())) - x0,
+                        static_cast<int>(std::lround(pixels.maxY())) - y0};
+    clip_ = rect;
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 bool Renderer::reaches(const Vec2* corners, int count) const {
@@ -128,16 +154,17 @@ int Renderer::prepare(Texture& texture) {
 
 void Renderer::setClip(std::optional<Rect> design) {
     if (!design) {
-        clip_.reset();
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (viewport_) {
+            clipTo(*viewport_);
+        } else {
+            clip_.reset();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         return;
     }
     const Vec2 a = projection_.apply({design->minX(), design->maxY()});
     const Vec2 b = projection_.apply({design->maxX(), design->minY()});
-    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
-    const SDL_Rect rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
-    clip_ = rect;
-    SDL_RenderSetClipRect(renderer_, &rect);
+    clipTo({a.x, a.y, b.x - a.x, b.y - a.y});
 }
 
 }  // namespace engine

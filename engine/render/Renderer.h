@@ -1,6 +1,7 @@
 // Draws textured quads, triangles and filled rectangles given in design space onto an
 // SDL renderer (a window's GPU renderer or a software renderer over a surface). The
-// design space is stretched to the output (exact fit) and its y axis points up.
+// design space is stretched over its viewport (the whole output unless set) and its y
+// axis points up; nothing is drawn outside the viewport but the bars' colour.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -31,7 +32,11 @@ public:
     void setOutputSize(Size pixels);
     void setDesignSize(Size design);
     Size getOutputSize() const { return output_; }
+    // The output pixels the design space fills, and the colour of the bars around them;
+    // nullopt: the whole output.
+    void setViewport(std::optional<Rect> pixels, Color3B barColor = colors::black);
 
+    // Fills the bars with their colour and the viewport with `color`.
     void clear(Color4B color);
 
     // Draws the `source` rectangle of the texture (texture pixels, y down) on the quad
@@ -47,7 +52,7 @@ public:
     // pixels uploaded.
     int prepare(Texture& texture);
 
-    // Limits drawing to a design-space rectangle; nullopt lifts the limit.
+    // Limits drawing to a design-space rectangle within the viewport; nullopt: the viewport.
     void setClip(std::optional<Rect> design);
 
 private:
@@ -55,6 +60,8 @@ private:
     SDL_Renderer* renderer_;
     Size design_;
     Size output_;
+    std::optional<Rect> viewport_;
+    Color3B barColor_;
     std::vector<SDL_Vertex> scratch_;
 
     void updateProjection();
@@ -62,6 +69,8 @@ private:
     // output and the clip): a picture drawn nowhere need not wait for its pixels.
     bool reaches(const Vec2* corners, int count) const;
     std::optional<SDL_Rect> clip_;
+    Rect viewportPixels() const;
+    void clipTo(const Rect& pixels);
 };
 
 }  // namespace engine

@@ -125,7 +125,27 @@ void Director::removeOverlay(Overlay* overlay) {
     std::erase_if(overlays_, [overlay](const OverlaySlot& slot) { return slot.overlay == overlay; });
 }
 
-void Director::dispatch(const InputEvent& event) { passInputOn(nullptr, event); }
+bool Director::isBarTouch(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::TouchBegan:
+            if (view_ && !view_->isInViewport(event.viewPoint)) {
+                barTouches_.insert(event.touchId);
+                return true;
+            }
+            barTouches_.erase(event.touchId);
+            return false;
+        case InputEvent::Type::TouchMoved: return barTouches_.count(event.touchId) > 0;
+        case InputEvent::Type::TouchEnded:
+        case InputEvent::Type::TouchCancelled: return barTouches_.erase(event.touchId) > 0;
+        default: return false;
+    }
+}
+
+void Director::dispatch(const InputEvent& event) {
+    // A touch that begins in a bar reaches nothing, to its end; one that began on the
+    // picture is followed into the bars.
+    if (!isBarTouch(event)) passInputOn(nullptr, event);
+}
 
 void Director::passInputOn(const Overlay* from, const InputEvent& event) {
     const Vec2 design = convertToGL(event.viewPoint);
@@ -202,6 +222,7 @@ void Director::reset() {
     endRunning();
     input_.clear();
     overlays_.clear();
+    barTouches_.clear();
     scheduler_.unscheduleAll();
     actionManager_.removeAll();
     eventDispatcher_.removeAll();

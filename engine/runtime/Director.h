@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -116,6 +117,7 @@ private:
     void deliverInput();
     void dispatch(const InputEvent& event);
     void dispatchToScene(const InputEvent& event, Vec2 design);
+    bool isBarTouch(const InputEvent& event);
     void enterRunning(std::unique_ptr<Scene> scene);
     void endRunning();
 
@@ -128,6 +130,7 @@ private:
         int order;
     };
     std::vector<OverlaySlot> overlays_;  // lowest order first
+    std::set<int> barTouches_;  // touches that began in a bar: nothing hears them
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     uint64_t frame_ = 0;

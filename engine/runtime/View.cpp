@@ -1,5 +1,7 @@
 #include "engine/runtime/View.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 View::Factory& factory() {
@@ -30,18 +32,34 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
     policy_ = policy;
 }
 
+Rect View::getViewportRect() const {
+    if (policy_ == ResolutionPolicy::ExactFit || designSize_.width <= 0 || designSize_.height <= 0)
+        return {0, 0, frameSize_.width, frameSize_.height};
+    const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    const Size fitted(designSize_.width * scale, designSize_.height * scale);
+    return {(frameSize_.width - fitted.width) / 2, (frameSize_.height - fitted.height) / 2, fitted.width,
+            fitted.height};
+}
+
+bool View::isInViewport(Vec2 viewPoint) const {
+    // Exact fit has no bars: every point is the game's, as it always was.
+    return policy_ == ResolutionPolicy::ExactFit || getViewportRect().containsPoint(viewPoint);
+}
+
 Vec2 View::viewToDesign(Vec2 p) const {
-    if (frameSize_.width <= 0 || frameSize_.height <= 0) return {0, 0};
-    const float sx = designSize_.width / frameSize_.width;
-    const float sy = designSize_.height / frameSize_.height;
-    return {p.x * sx, designSize_.height - p.y * sy};
+    const Rect viewport = getViewportRect();
+    if (viewport.size.width <= 0 || viewport.size.height <= 0) return {0, 0};
+    const float sx = designSize_.width / viewport.size.width;
+    const float sy = designSize_.height / viewport.size.height;
+    return {(p.x - viewport.minX()) * sx, designSize_.height - (p.y - viewport.minY()) * sy};
 }
 
 Vec2 View::designToView(Vec2 p) const {
     if (designSize_.width <= 0 || designSize_.height <= 0) return {0, 0};
-    const float sx = frameSize_.width / designSize_.width;
-    const float sy = frameSize_.height / designSize_.height;
-    return {p.x * sx, (designSize_.height - p.y) * sy};
+    const Rect viewport = getViewportRect();
+    const float sx = viewport.size.width / designSize_.width;
+    const float sy = viewport.size.height / designSize_.height;
+    return {viewport.minX() + p.x * sx, viewport.minY() + (designSize_.height - p.y) * sy};
 }
 
 }  // namespace engine

@@ -2,10 +2,14 @@
 // the design resolution that maps it to the game's fixed design space.
 //
 // Under the exact-fit policy the design space is stretched independently in x and y to
-// cover the whole frame: the visible size is the design size and the visible origin is
-// (0, 0). View points are y down from the top left; design points y up from the bottom left.
+// cover the whole frame. Under the letterbox policy it is scaled uniformly to the largest
+// size that fits and centred: the rest of the frame is bars of the bar colour, where no
+// touch reaches the game. Either way the whole design space shows: the visible size is the
+// design size and the visible origin is (0, 0). View points are y down from the top left;
+// design points y up from the bottom left.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
 #include <functional>
@@ -14,7 +18,7 @@
 
 namespace engine {
 
-enum class ResolutionPolicy { ExactFit };
+enum class ResolutionPolicy { ExactFit, Letterbox };
 
 // Drawing-surface attributes asked of the platform before the surface is made.
 struct GLContextAttrs {
@@ -42,8 +46,19 @@ public:
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
     Size getVisibleSize() const { return designSize_; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
+
+    // The part of the frame the design space is drawn on, in view points: the whole frame
+    // under exact fit, the centred picture between the bars under letterbox.
+    Rect getViewportRect() const;
+    // False for a point in a bar or beyond the picture (letterbox only).
+    bool isInViewport(Vec2 viewPoint) const;
+
+    // What the bars are filled with; the game's own colour, not black.
+    void setBarColor(Color3B color) { barColor_ = color; }
+    Color3B getBarColor() const { return barColor_; }
 
     Vec2 viewToDesign(Vec2 viewPoint) const;
     Vec2 designToView(Vec2 designPoint) const;
@@ -53,6 +68,7 @@ private:
     Size frameSize_;
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    Color3B barColor_ = colors::black;
 };
 
 }  // namespace engine

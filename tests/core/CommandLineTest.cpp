@@ -46,6 +46,12 @@ TEST(CommandLine, ChoosesTheInputModeForTheWindowAndForHeadlessRuns) {
     EXPECT_EQ(ok({"--headless", "--input", "keys"}).input, engine::InputMode::Keys);
 }
 
+TEST(CommandLine, TheWindowKeepsProportionsUnlessAskedToStretch) {
+    EXPECT_EQ(ok({}).fit, engine::ResolutionPolicy::Letterbox);
+    EXPECT_EQ(ok({"--fit", "letterbox"}).fit, engine::ResolutionPolicy::Letterbox);
+    EXPECT_EQ(ok({"--fit", "stretch"}).fit, engine::ResolutionPolicy::ExactFit);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
@@ -53,6 +59,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"--assets", ""},     {"Garden"},         {"--settings"},       {"--settings", ""},
         {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
         {"--input"},          {"--input", "Taps"},
+        {"--fit"},            {"--fit", "fill"},  {"--headless", "--fit", "stretch"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(args))) << args[0];

@@ -408,6 +408,21 @@ INSTANTIATE_TEST_SUITE_P(Desktop, ExitDialogueAnswer,
                                            ExitCase{"Enter", ExitAnswer::Enter, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Dialogues, TheExitDialogueSaysWhatYesDoesOnItsPlatform) {
+    host->showExitDialogue();
+    ASSERT_TRUE(exitDialogueIsOpen(*host));
+    EXPECT_EQ(host->dialogue()->texts(), std::vector<std::string>{"Leave Tidy House?"});
+    typeKey(KeyCode::Back);
+
+    platform->wording = desktop::ExitWording{"Back to the start?", "Yes goes back to the main menu."};
+    host->showExitDialogue();
+    ASSERT_TRUE(exitDialogueIsOpen(*host));
+    EXPECT_EQ(host->dialogue()->texts(),
+              (std::vector<std::string>{"Back to the start?", "Yes goes back to the main menu."}));
+    tapButton("Yes");
+    EXPECT_EQ(platform->quitRequests, 1);
+}
+
 TEST_F(Dialogues, OneEscapeClosesTheExitDialogueWithoutOpeningItAgain) {
     typeKey(KeyCode::Back);
     ASSERT_TRUE(exitDialogueIsOpen(*host)) << "the scene asked for it";

@@ -3,6 +3,7 @@
 
 #include "app/host/desktop/DesktopPlatform.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ public:
         return true;
     }
     void requestQuit() override { ++quitRequests; }
+    desktop::ExitWording exitWording() const override { return wording ? *wording : DesktopPlatform::exitWording(); }
 
     std::vector<std::string> opened;
     int quitRequests = 0;
+    std::optional<desktop::ExitWording> wording;  // the desktop's own unless set
 };

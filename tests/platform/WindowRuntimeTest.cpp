@@ -77,11 +77,12 @@ protected:
 
     // What the game's launch does: the view through the factory, the 960 × 640 design
     // space, a first scene.
-    void launch() {
+    void launch(ResolutionPolicy fit = ResolutionPolicy::ExactFit) {
         Director* director = Director::getInstance();
         director->setOpenGLView(View::create("Tidy House"));
         ASSERT_NE(runtime_->window(), nullptr);
-        director->getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::ExactFit);
+        director->getOpenGLView()->setDesignResolutionSize(960, 640, fit);
+        director->getOpenGLView()->setBarColor(kBars);
         auto scene = Scene::create();
         auto layer = std::make_unique<ProbeLayer>();
         layer->init();
@@ -95,6 +96,16 @@ protected:
 
     WindowRuntime& runtime() { return *runtime_; }
     ProbeLayer* probe = nullptr;
+    static constexpr Color3B kBars{0x6b, 0x4a, 0x5a};
+
+    // The window's pixel at (x, y) as drawn by the last frame.
+    Color3B pixelAt(int x, int y) {
+        SDL_Renderer* renderer = SDL_GetRenderer(runtime_->window()->sdl());
+        Uint8 rgba[4] = {};
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        return {rgba[0], rgba[1], rgba[2]};
+    }
 
 private:
     std::unique_ptr<WindowRuntime> runtime_;
@@ -182,6 +193,24 @@ TEST_F(WindowRuntimeTest, QuitEndsTheLoop) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(frame());
+}
+
+TEST_F(WindowRuntimeTest, LetterboxedThePictureKeepsItsProportionsBetweenBarsThatTakeNoTouch) {
+    launch(ResolutionPolicy::Letterbox);
+    SDL_SetWindowSize(runtime().window()->sdl(), 1200, 500);  // a 750 × 500 picture from x = 225
+    frame();
+    EXPECT_EQ(pixelAt(100, 250), kBars);
+    EXPECT_EQ(pixelAt(1100, 250), kBars);
+    EXPECT_EQ(pixelAt(600, 250), (Color3B{0, 0, 0})) << "the scene's own background";
+
+    push(mouseDown(100, 250));  // in the left bar: nothing, to the button's release
+    push(mouseMove(600, 250));
+    push(mouseUp(600, 250));
+    push(mouseDown(600, 250));
+    push(mouseMove(975, 0));
+    push(mouseUp(1150, 250));  // followed into the bar
+    frame();
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"began 0 480,320", "moved 0 960,640", "ended 0 1184,320"}));
 }
 
 TEST_F(WindowRuntimeTest, F11TogglesFullScreenUnheardByTheGameAndTouchesStillLandOnTheDesignSpace) {

@@ -141,6 +141,65 @@ TEST_F(DirectorTest, ExactFitMapsViewPointsToDesignPoints) {
     EXPECT_EQ(director().convertToGL({1920, 0}), Vec2(960, 640));
 }
 
+TEST_F(DirectorTest, LetterboxScalesUniformlyToTheLargestCentredFit) {
+    struct Case {
+        Size frame;
+        Rect viewport;
+    };
+    const Case cases[] = {
+        {{1280, 800}, {40, 0, 1200, 800}},     {{1024, 768}, {0, 42.67f, 1024, 682.67f}},
+        {{768, 1024}, {0, 256, 768, 512}},     {{390, 844}, {0, 292, 390, 260}},
+        {{844, 390}, {129.5f, 0, 585, 390}},      {{960, 640}, {0, 0, 960, 640}},
+    };
+    View* view = director().getOpenGLView();
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::Letterbox);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width << " x " << c.frame.height);
+        view->setFrameSize(c.frame);
+        const Rect r = view->getViewportRect();
+        EXPECT_NEAR(r.minX(), c.viewport.minX(), 0.01);
+        EXPECT_NEAR(r.minY(), c.viewport.minY(), 0.01);
+        EXPECT_NEAR(r.size.width, c.viewport.size.width, 0.01);
+        EXPECT_NEAR(r.size.height, c.viewport.size.height, 0.01);
+        EXPECT_NEAR(r.size.width / r.size.height, 1.5, 1e-4) << "round stays round";
+        EXPECT_EQ(director().getVisibleSize(), Size(960, 640));
+        EXPECT_EQ(director().getVisibleOrigin(), Vec2(0, 0));
+        const Vec2 centre = director().convertToGL({c.frame.width / 2, c.frame.height / 2});
+        EXPECT_NEAR(centre.x, 480, 0.01);
+        EXPECT_NEAR(centre.y, 320, 0.01);
+        const Vec2 topRight = view->designToView({960, 640});
+        EXPECT_NEAR(topRight.x, r.maxX(), 0.01);
+        EXPECT_NEAR(topRight.y, r.minY(), 0.01);
+        EXPECT_TRUE(view->isInViewport({r.minX(), r.maxY()}));
+        EXPECT_FALSE(view->isInViewport({c.frame.width / 2, r.minY() - 1})) << "a bar above, or beyond the frame";
+        EXPECT_FALSE(view->isInViewport({r.minX() - 1, c.frame.height / 2})) << "a bar at the side, or beyond";
+    }
+}
+
+TEST_F(DirectorTest, ATouchThatBeginsInABarReachesNothingToItsEndAndExactFitHasNoBars) {
+    director().runWithScene(scene("Game"));
+    frames();
+    View* view = director().getOpenGLView();
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::Letterbox);
+    view->setFrameSize({768, 1024});  // bars of 256 points above and below
+    const auto touch = [&](InputEvent::Type type, int id, Vec2 at) {
+        director().queueInput({type, id, at});
+        frames();
+    };
+    touch(InputEvent::Type::TouchBegan, 1, {384, 100});
+    touch(InputEvent::Type::TouchMoved, 1, {384, 512});
+    touch(InputEvent::Type::TouchEnded, 1, {384, 512});
+    EXPECT_EQ(counters["Game"].touches, 0);
+    touch(InputEvent::Type::TouchBegan, 1, {384, 512});
+    touch(InputEvent::Type::TouchEnded, 1, {384, 900});
+    EXPECT_EQ(counters["Game"].touches, 1) << "the same id on the picture is a touch again";
+
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::ExactFit);
+    touch(InputEvent::Type::TouchBegan, 2, {384, 100});
+    EXPECT_EQ(counters["Game"].touches, 2);
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(DirectorTest, AStoppedGameTakesNoTouchesOrKeysButLetsAHeldTouchGo) {
     director().runWithScene(scene("Game"));
     frames();

@@ -60,11 +60,21 @@ export async function waitForTrace(page, pattern, timeout = 20_000) {
   );
 }
 
+// Where the game's picture is in a canvas of `width` × `height` pixels: letterboxed, the
+// largest 3:2 rectangle that fits, centred.
+export function pictureRect(width, height) {
+  const scale = Math.min(width / design.width, height / design.height);
+  const w = design.width * scale;
+  const h = design.height * scale;
+  return { x: (width - w) / 2, y: (height - h) / 2, width: w, height: h, scale };
+}
+
 // The canvas pixel of a design point (y up from the bottom left), for a canvas that fills
-// the viewport.
+// the viewport and letterboxes the picture.
 export function canvasPoint(page, x, y) {
   const { width, height } = page.viewportSize();
-  return { x: (x * width) / design.width, y: height - (y * height) / design.height };
+  const picture = pictureRect(width, height);
+  return { x: picture.x + x * picture.scale, y: picture.y + picture.height - y * picture.scale };
 }
 
 // Waits for the browser's next animation frames (the game's frames under its own clock).

@@ -6,6 +6,12 @@
 
 namespace desktop {
 
+// What the exit dialogue asks, and a line saying what Yes does where it is not plain.
+struct ExitWording {
+    std::string question;
+    std::string note;
+};
+
 class DesktopPlatform {
 public:
     virtual ~DesktopPlatform() = default;
@@ -14,6 +20,8 @@ public:
     virtual bool openURL(const std::string& url) = 0;
     // Ends the game once the current frame is over.
     virtual void requestQuit() = 0;
+    // The exit dialogue's words for what requestQuit does here.
+    virtual ExitWording exitWording() const { return {"Leave Tidy House?", ""}; }
 };
 
 }  // namespace desktop

@@ -33,6 +33,12 @@ std::optional<int> Dialogue::buttonAt(Vec2 designPoint) const {
     return std::nullopt;
 }
 
+std::vector<std::string> Dialogue::texts() const {
+    std::vector<std::string> shown;
+    for (const Text& text : texts_) shown.push_back(text.text);
+    return shown;
+}
+
 std::optional<Rect> Dialogue::buttonArea(const std::string& text) const {
     for (const Button& button : buttons_)
         if (button.text.text == text) return button.area;

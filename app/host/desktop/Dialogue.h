@@ -43,6 +43,8 @@ public:
 
     // Where the button showing `text` is (the tests tap it as a user would).
     std::optional<engine::Rect> buttonArea(const std::string& text) const;
+    // The card's texts besides the buttons', top to bottom as added.
+    std::vector<std::string> texts() const;
 
 protected:
     explicit Dialogue(const engine::Rect& card) : card_(card) {}

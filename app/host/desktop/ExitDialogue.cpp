@@ -11,8 +11,13 @@ constexpr Rect kYesButton{290, 220, 170, 96};
 constexpr Rect kNoButton{500, 220, 170, 96};
 }  // namespace
 
-ExitDialogue::ExitDialogue() : Dialogue(kCard) {
-    addText(kQuestion, 40, {480, 390});
+ExitDialogue::ExitDialogue(const ExitWording& wording) : Dialogue(kCard) {
+    if (wording.note.empty()) {
+        addText(wording.question, 40, {480, 390});
+    } else {
+        addText(wording.question, 36, {480, 405});
+        addText(wording.note, 22, {480, 353});
+    }
     yes_ = addButton("Yes", kYesButton, kCoralButton);
     addButton("No", kNoButton, kGreenButton);
 }

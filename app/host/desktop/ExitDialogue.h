@@ -1,16 +1,16 @@
-// "Leave Tidy House?" with Yes and No. Yes confirms; No, Escape and Enter stay in the
+// The platform's question ("Leave Tidy House?" on the desktop) with Yes and No, and its
+// note on what Yes does if it has one. Yes confirms; No, Escape and Enter stay in the
 // game, so a child mashing keys never leaves by accident.
 #pragma once
 
+#include "app/host/desktop/DesktopPlatform.h"
 #include "app/host/desktop/Dialogue.h"
 
 namespace desktop {
 
 class ExitDialogue final : public Dialogue {
 public:
-    static constexpr const char* kQuestion = "Leave Tidy House?";
-
-    ExitDialogue();
+    explicit ExitDialogue(const ExitWording& wording);
 
 private:
     void buttonTapped(int index) override;

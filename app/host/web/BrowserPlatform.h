@@ -16,6 +16,10 @@ public:
 
     bool openURL(const std::string& url) override;
     void requestQuit() override { backToMenu_(); }
+    // A page stays open: the dialogue says that Yes goes back to the start.
+    desktop::ExitWording exitWording() const override {
+        return {"Back to the start?", "Yes goes back to the main menu."};
+    }
 
 private:
     std::function<void()> backToMenu_;

@@ -1,53 +1,136 @@
-// The page around the game's canvas: the download's progress, the engine's log on the
-// console (its error lines as errors), the full-screen button, and the moment the
-// first frame is drawn (window.tidyFirstFrameAt, in ms since navigation).
+// The page around the game's canvas: it downloads the game (script, WebAssembly and asset
+// pack, all at once) and shows the progress of every byte; it sends the engine's log to
+// the console (its error lines as errors), places the full-screen button in a bar where
+// there is one, shows the turn-the-device card (the game pauses behind it) while the page
+// is taller than wide, marks the first frame (window.tidyFirstFrameAt, in ms since
+// navigation) and then installs the service worker that keeps the game for offline play.
+// window.tidyBuild, written by the build into the page, names the content-hashed files.
 (() => {
+  const build = window.tidyBuild;
   const canvas = document.getElementById('canvas');
   const progress = document.getElementById('progress');
   const fill = document.getElementById('progress-fill');
   const text = document.getElementById('progress-text');
   const fullscreen = document.getElementById('fullscreen');
+  const turn = document.getElementById('turn');
+  const params = new URLSearchParams(location.search);
+  const letterboxed = params.get('fit') !== 'stretch';
+  const designAspect = 960 / 640;
 
-  const showProgress = (fraction, message) => {
-    const percent = Math.round(Math.min(1, Math.max(0, fraction)) * 100);
+  // --- download ------------------------------------------------------------------------
+  // The page and its own files are in by now; the rest is counted as it arrives (decoded
+  // bytes, against the sizes the build wrote down, whatever the transfer's encoding).
+  const [navigation] = performance.getEntriesByType('navigation');
+  const pageBytes = navigation ? navigation.decodedBodySize : 0;
+  const total = pageBytes + Object.values(build.sizes).reduce((sum, size) => sum + size, 0);
+  let loaded = pageBytes + build.sizes['page.css'] + build.sizes['page.js'];
+  const megabytes = (bytes) => (bytes / 1048576).toFixed(1);
+  const showProgress = () => {
+    const percent = Math.round(Math.min(1, loaded / total) * 100);
     fill.style.width = percent + '%';
     progress.setAttribute('aria-valuenow', String(percent));
-    text.textContent = message;
+    text.textContent = `Downloading ${megabytes(loaded)} of ${megabytes(total)} MB`;
+  };
+  showProgress();
+
+  // The body of `response`, counted into the progress as it streams in.
+  const counted = (response) => {
+    if (!response.ok) throw new Error(`${response.url}: ${response.status} ${response.statusText}`);
+    const reader = response.body.getReader();
+    const stream = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        loaded += value.byteLength;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(stream, { headers: response.headers });
+  };
+  const download = (logical) => fetch(build.files[logical]).then(counted);
+
+  const failed = (reason) => {
+    progress.hidden = false;
+    text.textContent = 'The game could not start. Check the connection and reload the page.';
+    console.error('tidyhouse stopped:', reason);
   };
 
-  const megabytes = (bytes) => (bytes / 1048576).toFixed(1);
+  // The WebAssembly compiles while it streams in, beside the pack's download.
+  const wasmModule = download('tidyhouse.wasm').then((response) =>
+    WebAssembly.compileStreaming(new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } })));
+  const pack = download('tidyhouse.data').then((response) => response.arrayBuffer());
+  const script = download('tidyhouse.js').then((response) => response.text());
 
   window.Module = {
     canvas,
     print: (line) => console.log(line),
     printErr: (line) => (line.startsWith('error:') ? console.error : console.log)(line),
-    // Emscripten reports the pack's download as "Downloading data... (LOADED/TOTAL)".
+    locateFile: (name) => build.files[name] ?? name,
     setStatus: (status) => {
-      const download = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
-      if (download) {
-        const loaded = Number(download[1]);
-        const total = Number(download[2]);
-        showProgress(total ? loaded / total : 0, `Downloading ${megabytes(loaded)} of ${megabytes(total)} MB`);
-      } else if (status) {
-        text.textContent = 'Starting…';
-      }
+      if (status) text.textContent = 'Starting…';
+    },
+    instantiateWasm: (imports, receive) => {
+      wasmModule
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(failed);
+      return {};
     },
     onFirstFrame: () => {
       window.tidyFirstFrameAt = performance.now();
       progress.hidden = true;
+      followOrientation();
+      registerServiceWorker();
     },
-    onAbort: (reason) => {
-      progress.hidden = false;
-      text.textContent = 'The game could not start.';
-      console.error('tidyhouse stopped:', reason);
-    },
+    onAbort: failed,
   };
+
+  // The game's script runs once the pack is in: it unpacks the pack before it starts.
+  Promise.all([pack, script])
+    .then(([data, source]) => {
+      window.Module.getPreloadedPackage = (name) => (name === build.files['tidyhouse.data'] ? data : null);
+      const element = document.createElement('script');
+      element.src = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+      document.body.appendChild(element);
+    })
+    .catch(failed);
 
   canvas.addEventListener('webglcontextlost', (event) => {
     event.preventDefault();
     progress.hidden = false;
     text.textContent = 'The display was lost; reload the page to play on.';
   });
+
+  // --- full screen ---------------------------------------------------------------------
+  const kButton = 44;
+  const kMargin = 4;
+  // In the bar at the right or at the top when one holds a button of at least
+  // kSmallest pixels, else small and half transparent in the corner (the style sheet's).
+  const kSmallest = 32;
+  const placeFullscreenButton = () => {
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    const sideBar = letterboxed ? (width - Math.min(width, height * designAspect)) / 2 : 0;
+    const topBar = letterboxed ? (height - Math.min(height, width / designAspect)) / 2 : 0;
+    const style = fullscreen.style;
+    style.width = style.height = style.right = style.top = '';
+    const bar = Math.max(sideBar, topBar);
+    const size = Math.min(kButton, Math.floor(bar - 2 * kMargin));
+    const inBar = size >= kSmallest;
+    fullscreen.classList.toggle('in-bar', inBar);
+    if (!inBar) return;
+    style.width = style.height = `${size}px`;
+    if (sideBar >= topBar) {
+      style.right = `${(sideBar - size) / 2}px`;
+      style.top = `${kMargin * 2}px`;
+    } else {
+      style.right = `${kMargin * 2}px`;
+      style.top = `${(topBar - size) / 2}px`;
+    }
+  };
 
   fullscreen.addEventListener('click', () => {
     fullscreen.blur();
@@ -61,5 +144,41 @@
     const label = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     fullscreen.title = label;
     fullscreen.setAttribute('aria-label', label);
+    // Landscape where the browser lets a full-screen page ask; elsewhere the card helps.
+    if (document.fullscreenElement && screen.orientation && screen.orientation.lock)
+      screen.orientation.lock('landscape').catch(() => {});
   });
+
+  // --- orientation ---------------------------------------------------------------------
+  // Taller than wide: the card covers the game, which pauses as when the tab is hidden.
+  let covered = false;
+  let started = false;
+  const followOrientation = () => {
+    started = true;
+    const upright = window.innerHeight > window.innerWidth;
+    turn.hidden = !upright;
+    canvas.setAttribute('aria-hidden', String(upright));
+    if (upright !== covered) {
+      covered = upright;
+      window.Module._tidy_page_covered(upright ? 1 : 0);
+    }
+  };
+  const layout = () => {
+    placeFullscreenButton();
+    if (started) followOrientation();
+    else turn.hidden = window.innerHeight <= window.innerWidth;
+  };
+  window.addEventListener('resize', layout);
+  layout();
+
+  // --- offline -------------------------------------------------------------------------
+  // After the first frame, so the worker's own download does not slow the first visit.
+  // Every visit asks whether the worker has changed (a revalidation: 304 when it has not),
+  // so a new build is picked up on the next visit, whatever the browser's own schedule.
+  const registerServiceWorker = () => {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update())
+      .catch((error) => console.warn('no offline play:', error.message));
+  };
 })();

@@ -1,5 +1,7 @@
 #include "Sound.h"
 
+#include "Biquad.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,22 @@ void normalise(Sound& sound, float peak) {
     const float gain = peak / loudest;
     for (auto& channel : sound.channels)
         for (float& sample : channel) sample *= gain;
+}
+
+void halveRate(Sound& sound) {
+    // Two low-pass sections below the new Nyquist frequency, then every other sample.
+    constexpr double kCutoffHz = 0.4 * kSampleRate / 2;
+    for (auto& channel : sound.channels) {
+        Biquad first = Biquad::lowPass(kCutoffHz), second = Biquad::lowPass(kCutoffHz);
+        std::vector<float> halved;
+        halved.reserve(channel.size() / 2 + 1);
+        for (std::size_t i = 0; i < channel.size(); ++i) {
+            const float filtered = second.process(first.process(channel[i]));
+            if (i % 2 == 0) halved.push_back(filtered);
+        }
+        channel = std::move(halved);
+    }
+    sound.sampleRate /= 2;
 }
 
 void fadeEdges(Sound& sound, double fadeInSeconds, double fadeOutSeconds) {

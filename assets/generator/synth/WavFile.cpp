@@ -46,8 +46,8 @@ bool writeWav(const Sound& sound, const std::filesystem::path& path) {
     write.u32(16);
     write.u16(1);  // integer PCM
     write.u16(channels);
-    write.u32(kSampleRate);
-    write.u32(kSampleRate * blockAlign);
+    write.u32(static_cast<uint32_t>(sound.sampleRate));
+    write.u32(static_cast<uint32_t>(sound.sampleRate) * blockAlign);
     write.u16(blockAlign);
     write.u16(16);
     write.tag("data");

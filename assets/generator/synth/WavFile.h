@@ -1,4 +1,4 @@
-// Writes a Sound as a 16-bit PCM WAV file at 44.1 kHz.
+// Writes a Sound as a 16-bit PCM WAV file at the sound's own rate.
 #pragma once
 
 #include "Sound.h"

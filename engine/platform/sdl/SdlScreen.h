@@ -46,6 +46,8 @@ public:
     SdlWindow* window() const { return window_.get(); }
 
     void pollEvents();
+    // Cancels the touches held now (the game is covered and their ends will not come here).
+    std::vector<InputEvent> cancelHeldTouches() { return input_.cancelAll(); }
     void handleEvent(const SDL_Event& event);
     // SDL_QUIT arrived.
     bool quitRequested() const { return quit_; }

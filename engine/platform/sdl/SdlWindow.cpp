@@ -101,6 +101,22 @@ Size SdlWindow::pixelSize() const {
     return sizeOf(w, h);
 }
 
+void SdlWindow::fitRendererTo(const View& view) {
+    if (view.getResolutionPolicy() == ResolutionPolicy::ExactFit) {
+        renderer_->setViewport(std::nullopt);
+        return;
+    }
+    // The view's rectangle is in window points; the renderer draws in pixels.
+    const Size points = pointSize(), pixels = pixelSize();
+    const float kx = points.width > 0 ? pixels.width / points.width : 1;
+    const float ky = points.height > 0 ? pixels.height / points.height : 1;
+    const Rect viewport = view.getViewportRect();
+    const Color3B bars = view.getBarColor();
+    renderer_->setViewport(Rect(viewport.minX() * kx, viewport.minY() * ky, viewport.size.width * kx,
+                                viewport.size.height * ky),
+                           bars);
+}
+
 void SdlWindow::fitDirectorView() {
     if (View* view = Director::getInstance()->getOpenGLView()) view->setFrameSize(pointSize());
     syncOutputSize();
@@ -109,6 +125,7 @@ void SdlWindow::fitDirectorView() {
 void SdlWindow::drawDirectorScene() {
     Director* director = Director::getInstance();
     renderer_->setDesignSize(director->getVisibleSize());
+    if (const View* view = director->getOpenGLView()) fitRendererTo(*view);
     director->drawScene(*renderer_);
     present();
 }

@@ -1,6 +1,6 @@
 // The game's window: a resizable SDL window, a GPU renderer where there is one (SDL's
-// software renderer otherwise) and the engine renderer that stretches the design space
-// over the whole window.
+// software renderer otherwise) and the engine renderer that draws the design space as the
+// director's view fits it: stretched over the whole window, or letterboxed between bars.
 #pragma once
 
 #include "engine/core/Geometry.h"
@@ -53,10 +53,12 @@ public:
     // After a resize: the director's view takes the window's new size and the renderer
     // its new drawable size.
     void fitDirectorView();
-    // Draws the director's scene stretched over the window and shows it.
+    // Draws the director's scene as its view fits it and shows it.
     void drawDirectorScene();
 
 private:
+    void fitRendererTo(const View& view);
+
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
 
     SDL_Window* window_;

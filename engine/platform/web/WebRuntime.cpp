@@ -15,7 +15,11 @@ WebRuntime::WebRuntime(WebClock clock)
                .lifecycle = LifecycleSource::Visibility,
                .onWindowMade = nullptr,
                .toggleFullscreen = browser::toggleFullscreen,
-               .onLifecycle = [](Lifecycle change, const std::vector<InputEvent>& held) { changeLifecycle(change, held); }}) {
+               .onLifecycle =
+                   [this](Lifecycle change, const std::vector<InputEvent>& held) {
+                       hidden_ = change == Lifecycle::Background;
+                       followLifecycle(held);
+                   }}) {
     if (screen_.isReady()) browser::installAudioUnlock();
 }
 
@@ -67,6 +71,19 @@ void WebRuntime::stepFrames(int count) {
         if (canPresent()) present();
         if (animating) ++playedFrames_;
     }
+}
+
+void WebRuntime::setCovered(bool covered) {
+    covered_ = covered;
+    // A finger or button still down when the game is covered will not come up here.
+    followLifecycle(covered ? screen_.cancelHeldTouches() : std::vector<InputEvent>{});
+}
+
+void WebRuntime::followLifecycle(const std::vector<InputEvent>& heldTouches) {
+    const bool away = hidden_ || covered_;
+    if (away == away_) return;
+    away_ = away;
+    changeLifecycle(away ? Lifecycle::Background : Lifecycle::Foreground, heldTouches);
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 // the design space stays stretched over the whole canvas after any resize or a change to
 // full screen. Mouse and touch arrive through the desktop's InputTranslator: the left
 // button is touch 0, each finger its own touch, so a second finger never takes over a
-// drag. Hiding the tab is the application's background, showing it again its
-// foreground. Browsers start audio only after a gesture: the first touch or key resumes
+// drag. Hiding the tab, or the page covering the game (its turn-the-device card), is the
+// application's background; showing it again and uncovering it, its foreground. Browsers start audio only after a gesture: the first touch or key resumes
 // the page's audio. F11 switches the page to full screen and back.
 //
 // The browser clock runs a frame (FrameLoop) at each animation frame that comes at least
@@ -52,6 +52,9 @@ public:
     void stepFrames(int count);
     // The frames played so far: ticked and drawn (not those while the game is stopped).
     uint64_t playedFrames() const { return playedFrames_; }
+    // The page covers the game (true) or shows it again; covered, the game is away as if
+    // the tab were hidden.
+    void setCovered(bool covered);
 
     double now() override;
     bool takeEvents(bool idle) override;
@@ -64,8 +67,13 @@ public:
 private:
     static void browserFrame(void* runtime);
     void runBrowserFrame();
+    // The tab's visibility and the page's cover together: away while either hides the game.
+    void followLifecycle(const std::vector<InputEvent>& heldTouches);
 
     WebClock clock_;
+    bool hidden_ = false;
+    bool covered_ = false;
+    bool away_ = false;
     double lastFrameBegin_ = 0;
     uint64_t playedFrames_ = 0;
     SdlScreen screen_;

@@ -1,4 +1,5 @@
-// Running water: two bands of noise with a slow, uneven swell, fading in and out.
+// Running water: two bands of noise with a slow, uneven swell, fading in and out. One
+// channel at 22.05 kHz: a stream of noise below 9 kHz loses nothing in either.
 #include "Recipes.h"
 
 #include "../Biquad.h"
@@ -23,20 +24,19 @@ private:
 }  // namespace
 
 Sound makeShower() {
-    Sound sound = Sound::silence(2, 3.0);
-    for (std::size_t c = 0; c < sound.channels.size(); ++c) {
-        const auto seed = static_cast<uint32_t>(0x5A7E4u + c * 977u);
-        Noise noise(seed);
-        Wobble wobble(seed ^ 0xFFFFu);
-        Biquad hiss = Biquad::bandPass(4200.0, 0.6);
-        Biquad rush = Biquad::bandPass(900.0, 0.8);
-        Biquad soften = Biquad::lowPass(9000.0);
-        for (float& sample : sound.channels[c]) {
-            const float white = noise.next();
-            sample = soften.process(0.8f * hiss.process(white) + 0.5f * rush.process(white)) * wobble.next();
-        }
+    Sound sound = Sound::silence(1, 3.0);
+    constexpr uint32_t kSeed = 0x5A7E4u;
+    Noise noise(kSeed);
+    Wobble wobble(kSeed ^ 0xFFFFu);
+    Biquad hiss = Biquad::bandPass(4200.0, 0.6);
+    Biquad rush = Biquad::bandPass(900.0, 0.8);
+    Biquad soften = Biquad::lowPass(9000.0);
+    for (float& sample : sound.channels[0]) {
+        const float white = noise.next();
+        sample = soften.process(0.8f * hiss.process(white) + 0.5f * rush.process(white)) * wobble.next();
     }
     fadeEdges(sound, 0.45, 0.8);
+    halveRate(sound);
     normalise(sound, 0.45f);
     return sound;
 }
