@@ -88,8 +88,8 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--assets" || arg == "--scene" || arg == "--replay" || arg == "--settings") {
-            std::string& target = arg == "--assets"  ? options.assets
-                                  : arg == "--scene" ? options.scene
+            std::string& target = arg == "--assets"   ? options.assets
+                                  : arg == "--scene"  ? options.scene
                                   : arg == "--replay" ? options.replay
                                                       : options.settings;
             if (!value(target)) return CommandLineError{arg + " needs a value"};
@@ -105,6 +105,7 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
     }
     if (!options.headless && (options.trace || !options.replay.empty()))
         return CommandLineError{"--replay and --trace go with --headless"};
-    if (options.headless && !windowOnly.empty()) return CommandLineError{windowOnly + " goes with a window, not --headless"};
+    if (options.headless && !windowOnly.empty())
+        return CommandLineError{windowOnly + " goes with a window, not --headless"};
     return options;
 }

@@ -31,9 +31,9 @@ struct CommandLineOptions {
     bool placeholderAds = false;  // the window shows no ads unless asked for placeholders
     // The window keeps the design space's proportions between bars unless asked to stretch.
     engine::ResolutionPolicy fit = engine::ResolutionPolicy::Letterbox;
-    std::string assets;  // empty: the built pack
-    std::string scene;   // empty: the main menu
-    std::string replay;  // empty: no replay
+    std::string assets;    // empty: the built pack
+    std::string scene;     // empty: the main menu
+    std::string replay;    // empty: no replay
     std::string settings;  // empty: the desktop's settings file in a window, none headless
     std::optional<uint32_t> seed;
     std::optional<engine::InputMode> input;  // nothing: the stored setting

@@ -2,8 +2,6 @@
 
 #include "app/GameSession.h"
 #include "app/settings/GameSettings.h"
-#include "host/HostMethod.h"
-#include "host/RecordingHostBridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/Format.h"
@@ -11,6 +9,8 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/headless/ReplayDriver.h"
 #include "engine/runtime/Application.h"
+#include "host/HostMethod.h"
+#include "host/RecordingHostBridge.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -81,8 +81,11 @@ int runHeadless(const CommandLineOptions& options) {
     int status = 0;
     {
         HeadlessRuntime runtime;
-        const GameSession session(
-            {.audio = createSilentAudioBackend(), .host = std::move(host), .firstScene = options.scene, .settings = settingsStorageFor(options), .input = options.input});
+        const GameSession session({.audio = createSilentAudioBackend(),
+                                   .host = std::move(host),
+                                   .firstScene = options.scene,
+                                   .settings = settingsStorageFor(options),
+                                   .input = options.input});
         if (!session.isRunning()) {
             printError("the first scene could not be built");
             status = 1;

@@ -8,7 +8,8 @@
 
 #ifdef __ANDROID__
 void platformLog(LogPriority priority, const char* tag, const char* text) {
-    static constexpr int kAndroidPriorities[] = {ANDROID_LOG_DEBUG, ANDROID_LOG_INFO, ANDROID_LOG_WARN, ANDROID_LOG_ERROR};
+    static constexpr int kAndroidPriorities[] = {ANDROID_LOG_DEBUG, ANDROID_LOG_INFO, ANDROID_LOG_WARN,
+                                                 ANDROID_LOG_ERROR};
     __android_log_write(kAndroidPriorities[static_cast<int>(priority)], tag, text);
 }
 #else

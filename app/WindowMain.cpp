@@ -22,9 +22,8 @@ bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
     // The audio device opens once the first frame shows; until then sounds are traced only.
     runtime.afterFirstPresent([] { AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real)); });
     GameSession session({.audio = nullptr,
-                         .host = std::make_unique<DesktopHostBridge>(
-                             std::make_unique<desktop::SdlDesktopPlatform>(),
-                             adModeOf(options)),
+                         .host = std::make_unique<DesktopHostBridge>(std::make_unique<desktop::SdlDesktopPlatform>(),
+                                                                     adModeOf(options)),
                          .firstScene = options.scene,
                          .fit = options.fit,
                          .settings = settingsStorageFor(options),

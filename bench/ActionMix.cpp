@@ -30,7 +30,8 @@ std::unique_ptr<Action> slowMove(const Node& node, int index) {
 std::unique_ptr<Action> repeatingSequence(int index, long& callbacks) {
     const float step = period(index) / 3;
     return RepeatForever::create(Sequence::create(DelayTime::create(step), FadeTo::create(step, 128),
-                                                  FadeTo::create(step, 255), CallFunc::create([&callbacks] { ++callbacks; })));
+                                                  FadeTo::create(step, 255),
+                                                  CallFunc::create([&callbacks] { ++callbacks; })));
 }
 
 }  // namespace

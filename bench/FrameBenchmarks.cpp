@@ -1,6 +1,6 @@
 // The busiest frame of all the rooms' playthrough replays (see FrameProbe.h), outside and at
-// scene changes, in milliseconds (the first frame of a launch is the start-up's). One iteration plays every replay once, each in a child
-// process; iteration times mean nothing here.
+// scene changes, in milliseconds (the first frame of a launch is the start-up's). One iteration plays every replay
+// once, each in a child process; iteration times mean nothing here.
 #include "bench/FrameProbe.h"
 
 #include <benchmark/benchmark.h>

@@ -120,8 +120,8 @@ void count(Busiest& busiest, const FrameTime& frame) {
 
 const std::vector<ProbeReplay>& probeReplays() {
     static const std::vector<ProbeReplay> replays = {
-        {"main_menu", "MainScene"}, {"menu_to_room", "MainScene"}, {"bedroom", "BedRoomScene"},
-        {"garden", "Garden"},       {"kitchen", "kitchenScene"},   {"laundry", "laundaryScene"},
+        {"main_menu", "MainScene"},    {"menu_to_room", "MainScene"}, {"bedroom", "BedRoomScene"},
+        {"garden", "Garden"},          {"kitchen", "kitchenScene"},   {"laundry", "laundaryScene"},
         {"tvlounge", "TvLoungeScene"}, {"washroom", "washRoomScene"},
     };
     return replays;
@@ -205,7 +205,9 @@ int printBusiestFrames(int runs) {
         Busiest changes, first;
         for (const FrameTime& frame : replays[i]) {
             const FrameKind kind = frame.kind;
-            count(kind == FrameKind::First ? first : kind == FrameKind::SceneChange ? changes : byScene[frame.shown],
+            count(kind == FrameKind::First         ? first
+                  : kind == FrameKind::SceneChange ? changes
+                                                   : byScene[frame.shown],
                   frame);
         }
         for (const auto& [shown, busiest] : byScene) printBusiest(shown.c_str(), busiest);

@@ -46,7 +46,8 @@ void runGarden(benchmark::State& state, bool draw, uint8_t backdropOpacity) {
         scroller.frame();
         if (draw) runtime.render();
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_GardenScrollFrame(benchmark::State& state) { runGarden(state, false, 255); }

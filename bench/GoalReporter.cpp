@@ -27,7 +27,8 @@ struct Goal {
 constexpr Goal kGoals[] = {
     {"engine / raw SDL draw, rotated", GoalKind::RatioAtMost, "BM_EngineDraw/rotated", "BM_RawSdlDraw/rotated", 1.10},
     {"engine / raw SDL draw, upright", GoalKind::RatioAtMost, "BM_EngineDraw/upright", "BM_RawSdlDraw/upright", 1.10},
-    {"engine / SDL rotated copy, rotated", GoalKind::Reference, "BM_EngineDraw/rotated", "BM_RawSdlDraw/rotated_copyex"},
+    {"engine / SDL rotated copy, rotated", GoalKind::Reference, "BM_EngineDraw/rotated",
+     "BM_RawSdlDraw/rotated_copyex"},
     {"one tick of 10,000 actions (s)", GoalKind::SecondsAtMost, "BM_ActionTick/10000", nullptr, 1e-3},
     {"headless frames per second", GoalKind::RateAtLeast, "BM_HeadlessFrames", nullptr, 20000},
     {"window start / minimal SDL program", GoalKind::RatioAtMost, "BM_WindowStart/withExit:0/manual_time",
@@ -50,13 +51,12 @@ constexpr Goal kGoals[] = {
      "BM_ResidentAfterVisit/largest_room/iterations:1", 1.1, Measure::Counter, "rss_MB"},
     {"busiest frame of the replays (ms)", GoalKind::SecondsAtMost, "BM_BusiestFrame/iterations:1", nullptr, 4,
      Measure::Counter, "busiest_ms"},
-    {"busiest scene change of the replays (ms)", GoalKind::SecondsAtMost, "BM_BusiestFrame/iterations:1", nullptr,
-     8, Measure::Counter, "change_ms"},
+    {"busiest scene change of the replays (ms)", GoalKind::SecondsAtMost, "BM_BusiestFrame/iterations:1", nullptr, 8,
+     Measure::Counter, "change_ms"},
     {"RSS after ten rounds / after the first", GoalKind::SecondsAtMost, "BM_ResidentOverRounds/rounds:10/iterations:1",
      nullptr, 1.05, Measure::Counter, "growth"},
     {"tear-down of 8,000 nodes (s)", GoalKind::SecondsAtMost, "BM_TearDown/nodes:8000", nullptr, 2e-3},
-    {"tear-down, 8,000 / 2,000 nodes", GoalKind::RatioAtMost, "BM_TearDown/nodes:8000", "BM_TearDown/nodes:2000",
-     4.4},
+    {"tear-down, 8,000 / 2,000 nodes", GoalKind::RatioAtMost, "BM_TearDown/nodes:8000", "BM_TearDown/nodes:2000", 4.4},
 };
 
 std::string suffix(const Goal& goal) {
@@ -93,8 +93,8 @@ std::string verdict(const Goal& goal, double seconds, double baseline) {
     } else {
         const bool atLeast = goal.kind == GoalKind::RateAtLeast;
         const bool met = atLeast ? figure >= goal.limit : figure <= goal.limit;
-        std::snprintf(line, sizeof line, "  %-40s %11.4g   goal %s %-8g %s\n", goal.label, figure, atLeast ? ">=" : "<=",
-                      goal.limit, met ? "met" : "MISSED");
+        std::snprintf(line, sizeof line, "  %-40s %11.4g   goal %s %-8g %s\n", goal.label, figure,
+                      atLeast ? ">=" : "<=", goal.limit, met ? "met" : "MISSED");
     }
     return line;
 }

@@ -37,12 +37,22 @@ void BM_PackPictureBytes(benchmark::State& state, bool adaptive) {
     state.counters["bytes"] = bytes;
 }
 
-BENCHMARK_CAPTURE(BM_SceneBuild, selection, "SelectionScene", false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, selection_adaptive, "SelectionScene", true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, selection, "SelectionScene", false)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, selection_adaptive, "SelectionScene", true)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneBuild, garden, "Garden", false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, garden_adaptive, "Garden", true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, bedroom, "BedRoomScene", false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneBuild, bedroom_adaptive, "BedRoomScene", true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, garden_adaptive, "Garden", true)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, bedroom, "BedRoomScene", false)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, bedroom_adaptive, "BedRoomScene", true)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PackPictureBytes, pack, false)->Iterations(1);
 BENCHMARK_CAPTURE(BM_PackPictureBytes, adaptive, true)->Iterations(1);
 

@@ -1,7 +1,6 @@
 #include "bench/RoomVisit.h"
 
 #include "bench/ChildProcess.h"
-#include "bench/ChildProcess.h"
 #include "bench/PackFiles.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/platform/headless/HeadlessRuntime.h"

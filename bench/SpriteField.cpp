@@ -44,7 +44,8 @@ SDL_Surface* makePicture(int index) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < kPictureSize; ++x) {
             const float distance = std::hypot(x + 0.5f - half, y + 0.5f - half);
-            const float spotDistance = std::hypot(x + 0.5f - half * (1 + kSpotOffset), y + 0.5f - half * (1 - kSpotOffset));
+            const float spotDistance =
+                std::hypot(x + 0.5f - half * (1 + kSpotOffset), y + 0.5f - half * (1 - kSpotOffset));
             if (spotDistance < kSpotRadius * half) {
                 row[x] = SDL_MapRGBA(surface->format, style.r / 3, style.g / 3, style.b / 3, 255);
                 continue;
@@ -64,8 +65,9 @@ std::vector<SpritePose> makeSpriteField(Layout layout) {
     std::vector<SpritePose> field;
     field.reserve(kSpriteCount);
     for (int i = 0; i < kSpriteCount; ++i) {
-        SpritePose s{{x(random), y(random)}, angle(random), scale(random), scale(random),
-                     static_cast<uint8_t>(opacity(random)), picture(random)};
+        SpritePose s{
+            {x(random), y(random)}, angle(random), scale(random), scale(random), static_cast<uint8_t>(opacity(random)),
+            picture(random)};
         if (layout == Layout::Upright) s.rotation = 0;
         field.push_back(s);
     }

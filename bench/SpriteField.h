@@ -19,7 +19,7 @@ struct SpritePose {
     float rotation;         // degrees, clockwise
     float scaleX, scaleY;
     uint8_t opacity;
-    int picture;            // index into the pictures
+    int picture;  // index into the pictures
 };
 
 inline constexpr int kSpriteCount = 500;

@@ -68,8 +68,8 @@ void BM_RawSdlWindowStart(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 960, 640,
-                                              SDL_WINDOW_RESIZABLE);
+        SDL_Window* window =
+            SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 960, 640, SDL_WINDOW_RESIZABLE);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
         std::vector<SDL_Texture*> textures;
         for (const std::string& path : pictures) {
@@ -131,8 +131,8 @@ void BM_ProcessStart(benchmark::State& state, const char* binary) {
         const Clock::time_point start = Clock::now();
         pid_t child = 0;
         int status = -1;
-        if (posix_spawn(&child, binary, nullptr, nullptr, argv, envp.data()) != 0 || waitpid(child, &status, 0) != child ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (posix_spawn(&child, binary, nullptr, nullptr, argv, envp.data()) != 0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return state.SkipWithError("the launch did not end at its first frame");
         state.SetIterationTime(secondsSince(start));
     }

@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto read = engine::readParticleDescription({reinterpret_cast<const char*>(data), size}, "ParticalSystem/fuzz.plist");
+    auto read =
+        engine::readParticleDescription({reinterpret_cast<const char*>(data), size}, "ParticalSystem/fuzz.plist");
     if (auto* d = std::get_if<engine::ParticleDescription>(&read)) {
         for (float v : {d->duration, d->lifespan, d->speed, d->gravity.x, d->gravity.y, d->startSize, d->finishSize,
                         d->rotatePerSecond, d->startColor.r, d->maxRadius})

@@ -12,8 +12,7 @@ namespace {
 bool isWebLink(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
 }  // namespace
 
-DesktopHostBridge::DesktopHostBridge(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads,
-                                     uint32_t gateSeed)
+DesktopHostBridge::DesktopHostBridge(std::unique_ptr<desktop::DesktopPlatform> platform, AdMode ads, uint32_t gateSeed)
     : platform_(std::move(platform)), ads_(ads), gate_(gateSeed) {}
 
 void DesktopHostBridge::showAddBanner() {

@@ -23,7 +23,6 @@
 // kept from the scene too.
 #pragma once
 
-#include "host/HostBridge.h"
 #include "app/host/desktop/BannerStrip.h"
 #include "app/host/desktop/DesktopPlatform.h"
 #include "app/host/desktop/Dialogue.h"
@@ -31,6 +30,7 @@
 #include "app/host/desktop/ParentalGate.h"
 #include "app/host/desktop/ParentsButton.h"
 #include "engine/runtime/Director.h"
+#include "host/HostBridge.h"
 
 #include <cstdint>
 #include <functional>

@@ -20,7 +20,8 @@ std::unique_ptr<JavaBufferSurface> JavaBufferSurface::from(JNIEnv* env, jobject 
     jclass type = env->GetObjectClass(surface);
     const jint width = intOf(env, surface, type, "width");
     const jint height = intOf(env, surface, type, "height");
-    const jmethodID pixels = env->ExceptionCheck() ? nullptr : env->GetMethodID(type, "pixels", "()Ljava/nio/ByteBuffer;");
+    const jmethodID pixels =
+        env->ExceptionCheck() ? nullptr : env->GetMethodID(type, "pixels", "()Ljava/nio/ByteBuffer;");
     jobject buffer = pixels ? env->CallObjectMethod(surface, pixels) : nullptr;
     const jmethodID posted = env->ExceptionCheck() ? nullptr : env->GetMethodID(type, "posted", "()V");
     env->ExceptionClear();

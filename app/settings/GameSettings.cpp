@@ -49,7 +49,8 @@ Settings readStored(SettingsStorage& from) {
                              stored.error.c_str());
         return {};
     }
-    SettingsReading reading = readSettings(*stored.text, [](std::string_view name) { return findRoom(name) != nullptr; });
+    SettingsReading reading =
+        readSettings(*stored.text, [](std::string_view name) { return findRoom(name) != nullptr; });
     if (!reading.problems.empty())
         engine::logError("settings %s: %zu unreadable (%s%s): the defaults stand for them", from.where().c_str(),
                          reading.problems.size(), reading.problems.front().c_str(),

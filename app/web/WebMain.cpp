@@ -3,8 +3,8 @@
 // asset pack preloaded at /assets.
 //
 // The page's address may carry what the command line would: ?scene=NAME, ?seed=N,
-// ?ads=none|placeholder, ?fit=letterbox|stretch, ?input=direct|taps|keys; ?clock=stepped gives the stepped clock (frames run only through
-// tidy_step_frames) and ?trace=1 collects the trace lines in Module.tidyTrace. Any other
+// ?ads=none|placeholder, ?fit=letterbox|stretch, ?input=direct|taps|keys; ?clock=stepped gives the stepped clock
+// (frames run only through tidy_step_frames) and ?trace=1 collects the trace lines in Module.tidyTrace. Any other
 // parameter is not the game's and is ignored.
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
@@ -39,9 +39,8 @@ struct PageOptions {
     bool trace = false;
 };
 
-EM_JS(void, appendTraceLine, (const char* line), {
-    (Module['tidyTrace'] = Module['tidyTrace'] || []).push(UTF8ToString(line));
-});
+EM_JS(void, appendTraceLine, (const char* line),
+      { (Module['tidyTrace'] = Module['tidyTrace'] || []).push(UTF8ToString(line)); });
 
 EM_JS(void, notifyFirstFrame, (), {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
@@ -124,7 +123,9 @@ int main() {
          .host = std::make_unique<DesktopHostBridge>(
              std::make_unique<web::BrowserPlatform>(GameApplication::returnToMainMenu), adModeOf(options.game)),
          .firstScene = options.game.scene,
-         .fit = options.game.fit, .settings = std::make_unique<LocalStorageSettings>(), .input = options.game.input});
+         .fit = options.game.fit,
+         .settings = std::make_unique<LocalStorageSettings>(),
+         .input = options.game.input});
     if (!pageRuntime->window()) {
         logError("the canvas could not be drawn on");
         return 1;

@@ -6,7 +6,9 @@
 namespace engine {
 
 EaseElasticOut::EaseElasticOut(std::unique_ptr<FiniteTimeAction> inner, float period)
-    : FiniteTimeAction(inner ? inner->getDuration() : 0), inner_(std::move(inner)), period_(period > 0 ? period : 0.3f) {}
+    : FiniteTimeAction(inner ? inner->getDuration() : 0),
+      inner_(std::move(inner)),
+      period_(period > 0 ? period : 0.3f) {}
 
 double EaseElasticOut::shape(double t, double period) {
     if (t <= 0.0 || t >= 1.0) return t <= 0.0 ? 0.0 : 1.0;

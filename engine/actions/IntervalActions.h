@@ -22,7 +22,9 @@ private:
 class MoveBy final : public FiniteTimeAction {
 public:
     MoveBy(float duration, Vec2 delta) : FiniteTimeAction(duration), delta_(delta) {}
-    static std::unique_ptr<MoveBy> create(float duration, Vec2 delta) { return std::make_unique<MoveBy>(duration, delta); }
+    static std::unique_ptr<MoveBy> create(float duration, Vec2 delta) {
+        return std::make_unique<MoveBy>(duration, delta);
+    }
     void startWithTarget(Node* target) override;
     void update(double t) override;
 

@@ -8,8 +8,7 @@ float Sequence::totalDuration(const ActionList& actions) {
     return static_cast<float>(sum);
 }
 
-Sequence::Sequence(ActionList actions)
-    : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
+Sequence::Sequence(ActionList actions) : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
     std::erase(actions_, nullptr);
     starts_.reserve(actions_.size());
     double start = 0;

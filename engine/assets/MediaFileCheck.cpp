@@ -62,7 +62,8 @@ std::string checkMp3Structure(std::string_view b) {
         // The tag's size is stored seven bits a byte; a footer adds ten bytes.
         const uint32_t tagSize = (uint32_t{static_cast<uint8_t>(b[6]) & 0x7fu} << 21) |
                                  (uint32_t{static_cast<uint8_t>(b[7]) & 0x7fu} << 14) |
-                                 (uint32_t{static_cast<uint8_t>(b[8]) & 0x7fu} << 7) | (static_cast<uint8_t>(b[9]) & 0x7fu);
+                                 (uint32_t{static_cast<uint8_t>(b[8]) & 0x7fu} << 7) |
+                                 (static_cast<uint8_t>(b[9]) & 0x7fu);
         at = 10 + size_t{tagSize} + ((static_cast<uint8_t>(b[5]) & 0x10) ? 10 : 0);
         if (at > b.size()) return claims("MP3 tag", at, b.size());
     }
@@ -93,8 +94,9 @@ std::string checkTtfStructure(std::string_view b) {
     for (uint32_t i = 0; i < tables; ++i) {
         const size_t record = 12 + size_t{i} * 16;
         const uint64_t end = uint64_t{readBigEndian(b, record + 8)} + readBigEndian(b, record + 12);
-        if (end > b.size()) return "truncated font: table '" + std::string(b.substr(record, 4)) + "' ends at byte " +
-                                   std::to_string(end) + ", the file holds " + std::to_string(b.size());
+        if (end > b.size())
+            return "truncated font: table '" + std::string(b.substr(record, 4)) + "' ends at byte " +
+                   std::to_string(end) + ", the file holds " + std::to_string(b.size());
     }
     return {};
 }

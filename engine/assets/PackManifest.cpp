@@ -124,8 +124,8 @@ std::string PackManifest::mismatch(std::string_view path, std::string_view bytes
     const ManifestEntry* entry = find(path);
     if (!entry) return {};
     if (bytes.size() != entry->bytes)
-        return "damaged (" + std::to_string(bytes.size()) + " bytes, the manifest lists " + std::to_string(entry->bytes) +
-               ")";
+        return "damaged (" + std::to_string(bytes.size()) + " bytes, the manifest lists " +
+               std::to_string(entry->bytes) + ")";
     if (const uint64_t checksum = packChecksum(bytes); checksum != entry->checksum)
         return "damaged (checksum " + hexChecksum(checksum) + ", the manifest lists " + hexChecksum(entry->checksum) +
                ")";

@@ -36,7 +36,7 @@ struct ParticleDescription {
     float maxRadius = 0, maxRadiusVariance = 0, minRadius = 0, minRadiusVariance = 0;
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;
     bool additive = false;
-    std::string texturePath;  // asset path, resolved against the description's folder
+    std::string texturePath;               // asset path, resolved against the description's folder
     std::vector<std::string> clampedKeys;  // keys whose values lay outside their range
 };
 

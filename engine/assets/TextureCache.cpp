@@ -25,7 +25,8 @@ SDL_Surface* placeholderPixels(const ManifestEntry* entry) {
     SDL_FillRect(surface, nullptr, frame);
     for (int y = kFrame; y < entry->height - kFrame; y += kSquare)
         for (int x = kFrame; x < entry->width - kFrame; x += kSquare) {
-            SDL_Rect square{x, y, std::min(kSquare, entry->width - kFrame - x), std::min(kSquare, entry->height - kFrame - y)};
+            SDL_Rect square{x, y, std::min(kSquare, entry->width - kFrame - x),
+                            std::min(kSquare, entry->height - kFrame - y)};
             SDL_FillRect(surface, &square, ((x + y) / kSquare) % 2 ? magenta : white);
         }
     return surface;

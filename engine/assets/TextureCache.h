@@ -13,11 +13,11 @@
 
 #include "engine/render/Texture.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <cstdint>
-#include <deque>
 
 namespace engine {
 

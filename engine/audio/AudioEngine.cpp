@@ -82,7 +82,8 @@ void AudioEngine::setEffectsEnabled(bool on) {
 bool AudioEngine::insidePack(const std::string& assetPath, const char* what) {
     const std::string problem = assetPathProblem(assetPath);
     if (problem.empty()) return true;
-    if (refusedPaths_.insert(assetPath).second) logError("cannot load %s \"%s\": %s", what, assetPath.c_str(), problem.c_str());
+    if (refusedPaths_.insert(assetPath).second)
+        logError("cannot load %s \"%s\": %s", what, assetPath.c_str(), problem.c_str());
     return false;
 }
 

@@ -4,8 +4,8 @@
 #include "engine/assets/MediaFileCheck.h"
 #include "engine/audio/EffectLevels.h"
 #include "engine/audio/PitchResampler.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SdlError.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -141,8 +141,7 @@ Mix_Chunk* MixerAudioBackend::pitchedChunk(const std::string& path, Mix_Chunk& d
         MixChunkPtr chunk = samples.empty() ? nullptr : chunkOwning(samples);
         if (!chunk) {
             logError("cannot change the pitch of sound \"%s\" to %g: %s", packRelativePath(path).c_str(),
-                     static_cast<double>(pitch),
-                     lastSdlError().c_str());
+                     static_cast<double>(pitch), lastSdlError().c_str());
         }
         cached = chunks_.emplace(key, std::move(chunk)).first;
     }

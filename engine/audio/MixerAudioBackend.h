@@ -46,7 +46,9 @@ private:
         std::string path;
         float pitch;
         // Spelled out: the web build's standard library has no <=> for strings.
-        bool operator<(const ChunkKey& other) const { return std::tie(path, pitch) < std::tie(other.path, other.pitch); }
+        bool operator<(const ChunkKey& other) const {
+            return std::tie(path, pitch) < std::tie(other.path, other.pitch);
+        }
     };
 
     Mix_Chunk* effectChunk(const std::string& path, float pitch);

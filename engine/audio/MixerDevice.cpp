@@ -58,7 +58,8 @@ AudioSubsystem::~AudioSubsystem() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 std::unique_ptr<MixerDevice> MixerDevice::open(AudioDevice device, std::unique_ptr<AudioSubsystem>& idle) {
     std::string failure;
     std::unique_ptr<AudioSubsystem> subsystem = startSubsystem(device, failure);
-    if (subsystem && openMixer(device, failure)) return std::unique_ptr<MixerDevice>(new MixerDevice(std::move(subsystem)));
+    if (subsystem && openMixer(device, failure))
+        return std::unique_ptr<MixerDevice>(new MixerDevice(std::move(subsystem)));
     warnSoundOff(device, failure);
     idle = std::move(subsystem);
     return nullptr;

@@ -10,8 +10,8 @@ std::vector<uint8_t> resampleForPitch(std::span<const uint8_t> samples, const Pc
     // to the mixer's rate leaves 1/pitch as many frames.
     const int sourceRate = static_cast<int>(std::lround(format.frequency * static_cast<double>(pitch)));
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format.sampleFormat, format.channels, sourceRate, format.sampleFormat,
-                          format.channels, format.frequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.sampleFormat, format.channels, sourceRate, format.sampleFormat, format.channels,
+                          format.frequency) < 0) {
         return {};
     }
     std::vector<uint8_t> buffer(samples.size() * static_cast<size_t>(cvt.len_mult));

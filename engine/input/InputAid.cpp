@@ -12,8 +12,8 @@ constexpr Color4B kOutline{0x6b, 0x4a, 0x5a, 230};
 constexpr Color4B kRing{255, 255, 255, 230};
 constexpr Color4B kRingGlow{255, 214, 90, 110};
 constexpr float kRingRadius = 24;
-constexpr float kPulse = 4;             // points the ring grows and shrinks by
-constexpr double kPulseSeconds = 1.2;   // one breath of the ring
+constexpr float kPulse = 4;            // points the ring grows and shrinks by
+constexpr double kPulseSeconds = 1.2;  // one breath of the ring
 constexpr float kPointerRadius = 18;
 
 bool isTouch(const InputEvent& event) {

@@ -8,11 +8,11 @@
 // held, and the keyboard pointer (a ring, filled while its finger is down).
 #pragma once
 
+#include "engine/core/InputMode.h"
 #include "engine/input/KeyPointerAid.h"
 #include "engine/input/TapsOnlyAid.h"
 #include "engine/input/VirtualFinger.h"
 #include "engine/runtime/Director.h"
-#include "engine/core/InputMode.h"
 
 #include <optional>
 #include <string_view>

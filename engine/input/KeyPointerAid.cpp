@@ -11,8 +11,10 @@ struct Arrow {
     Vec2 direction;
 };
 
-constexpr Arrow kArrows[] = {
-    {KeyCode::Left, {-1, 0}}, {KeyCode::Right, {1, 0}}, {KeyCode::Up, {0, 1}}, {KeyCode::Down, {0, -1}}};
+constexpr Arrow kArrows[] = {{KeyCode::Left, {-1, 0}},
+                             {KeyCode::Right, {1, 0}},
+                             {KeyCode::Up, {0, 1}},
+                             {KeyCode::Down, {0, -1}}};
 
 const Arrow* arrowFor(KeyCode key) {
     for (const Arrow& arrow : kArrows)

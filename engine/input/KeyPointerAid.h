@@ -19,7 +19,7 @@ public:
     static constexpr double kRepeatDelay = 0.3;
     static constexpr float kStartSpeed = 240;  // points a second when the glide starts
     static constexpr float kTopSpeed = 960;
-    static constexpr float kSpeedUp = 720;     // points a second, each second held
+    static constexpr float kSpeedUp = 720;  // points a second, each second held
 
     explicit KeyPointerAid(VirtualFinger& finger);
 

@@ -213,8 +213,8 @@ void TapsOnlyAid::stepFinger() {
         return;
     }
     if (!rubbing_) return;
-    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(rubStep_++ % kRubStepsPerCircle) /
-                        kRubStepsPerCircle;
+    const float angle =
+        2 * std::numbers::pi_v<float> * static_cast<float>(rubStep_++ % kRubStepsPerCircle) / kRubStepsPerCircle;
     moveCarrying(rubCentre_ + Vec2(std::cos(angle), std::sin(angle)) * kRubRadius);
     rubbed_ = true;
 }

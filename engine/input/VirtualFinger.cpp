@@ -5,8 +5,8 @@ namespace engine {
 void VirtualFinger::send(InputEvent::Type type) {
     Director* director = Director::getInstance();
     const View* view = director->getOpenGLView();
-    const Vec2 viewPoint = view ? view->designToView(position_)
-                              : Vec2(position_.x, director->getVisibleSize().height - position_.y);
+    const Vec2 viewPoint =
+        view ? view->designToView(position_) : Vec2(position_.x, director->getVisibleSize().height - position_.y);
     director->passInputOn(owner_, {type, kTouchId, viewPoint});
 }
 

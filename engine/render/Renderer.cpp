@@ -71,7 +71,8 @@ bool Renderer::reaches(const Vec2* corners, int count) const {
         minX = std::min(minX, corners[i].x), maxX = std::max(maxX, corners[i].x);
         minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
     }
-    const SDL_Rect area = clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+    const SDL_Rect area =
+        clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
     return maxX >= area.x && minX <= area.x + area.w && maxY >= area.y && minY <= area.y + area.h && area.w > 0 &&
            area.h > 0;
 }

@@ -41,8 +41,8 @@ public:
 
     // Draws the `source` rectangle of the texture (texture pixels, y down) on the quad
     // (0, 0)-(quad) of a node whose node-to-design transform is given.
-    void drawTexture(Texture& texture, const Rect& source, Size quad, const AffineTransform& toDesign,
-                     uint8_t opacity, Color3B tint, BlendMode blend);
+    void drawTexture(Texture& texture, const Rect& source, Size quad, const AffineTransform& toDesign, uint8_t opacity,
+                     Color3B tint, BlendMode blend);
     // Triangles in design space; with a texture, the vertices' texCoords address it.
     void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                        BlendMode blend);

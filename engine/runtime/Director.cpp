@@ -78,8 +78,8 @@ void Director::applyPendingScene() {
     if (!pending_) return;
     std::unique_ptr<Scene> next = std::move(pending_);
     if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
-        trace::event("transition", std::string(transition->getKind()) + " " +
-                                       formatNumber(transition->getDuration()) + " " + transition->getName());
+        trace::event("transition", std::string(transition->getKind()) + " " + formatNumber(transition->getDuration()) +
+                                       " " + transition->getName());
         if (isTransitionRunning()) endRunning();  // a new replace cuts a running transition short
         std::unique_ptr<Scene> outgoing = std::move(running_);
         eventDispatcher_.setPriorityRoot(nullptr);
@@ -211,8 +211,7 @@ void Director::drawScene(Renderer& renderer) {
     if (auto* transition = dynamic_cast<TransitionScene*>(running_.get())) {
         transition->prepareInScene(renderer);
         transition->drawScenes(renderer, drawTree);
-    }
-    else if (running_)
+    } else if (running_)
         drawTree(renderer, *running_);
     for (const OverlaySlot& slot : overlays_) slot.overlay->draw(renderer);
 }

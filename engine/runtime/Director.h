@@ -46,9 +46,9 @@ public:
 
 // Bands of overlay order: a higher order takes input first and draws on top.
 namespace OverlayOrder {
-constexpr int Pointer = 100;   // input aids, just above the scene
-constexpr int Controls = 200;  // buttons drawn above every scene
-constexpr int Dialogues = 300; // ads and dialogues, above everything
+constexpr int Pointer = 100;    // input aids, just above the scene
+constexpr int Controls = 200;   // buttons drawn above every scene
+constexpr int Dialogues = 300;  // ads and dialogues, above everything
 }  // namespace OverlayOrder
 
 class Director {
@@ -130,7 +130,7 @@ private:
         int order;
     };
     std::vector<OverlaySlot> overlays_;  // lowest order first
-    std::set<int> barTouches_;  // touches that began in a bar: nothing hears them
+    std::set<int> barTouches_;           // touches that began in a bar: nothing hears them
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     uint64_t frame_ = 0;

@@ -8,8 +8,13 @@ namespace engine {
 class Touch {
 public:
     Touch(int id, Vec2 viewPoint, Vec2 designPoint)
-        : id_(id), startView_(viewPoint), previousView_(viewPoint), view_(viewPoint),
-          start_(designPoint), previous_(designPoint), location_(designPoint) {}
+        : id_(id),
+          startView_(viewPoint),
+          previousView_(viewPoint),
+          view_(viewPoint),
+          start_(designPoint),
+          previous_(designPoint),
+          location_(designPoint) {}
 
     int getId() const { return id_; }
 

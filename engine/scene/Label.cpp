@@ -53,8 +53,12 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform, uint8_t o
     const float w = static_cast<float>(texture_->getWidth()), h = static_cast<float>(texture_->getHeight());
     const Size box = getContentSize();
     // Place the text inside its box by the alignments (a box of its own size needs none).
-    const float x = hAlignment_ == TextHAlignment::Left ? 0 : hAlignment_ == TextHAlignment::Center ? (box.width - w) / 2 : box.width - w;
-    const float y = vAlignment_ == TextVAlignment::Top ? box.height - h : vAlignment_ == TextVAlignment::Center ? (box.height - h) / 2 : 0;
+    const float x = hAlignment_ == TextHAlignment::Left     ? 0
+                    : hAlignment_ == TextHAlignment::Center ? (box.width - w) / 2
+                                                            : box.width - w;
+    const float y = vAlignment_ == TextVAlignment::Top      ? box.height - h
+                    : vAlignment_ == TextVAlignment::Center ? (box.height - h) / 2
+                                                            : 0;
     const AffineTransform placed = transform * AffineTransform{1, 0, 0, 1, x, y};
     renderer.drawTexture(*texture_, Rect(0, 0, w, h), {w, h}, placed,
                          static_cast<uint8_t>(opacity * textColor_.a / 255), getColor(), BlendMode::Normal);

@@ -135,8 +135,8 @@ void Node::stopAllActions() { Director::getInstance()->getActionManager().remove
 void Node::stopAction(Action* action) { Director::getInstance()->getActionManager().removeAction(this, action); }
 
 size_t Node::getNumberOfRunningActions() const {
-    return static_cast<size_t>(std::count_if(actions_.begin(), actions_.end(),
-                                             [](const auto& a) { return a && !a->isDone(); }));
+    return static_cast<size_t>(
+        std::count_if(actions_.begin(), actions_.end(), [](const auto& a) { return a && !a->isDone(); }));
 }
 
 void Node::scheduleUpdate() { Director::getInstance()->getScheduler().scheduleUpdate(this); }

@@ -35,7 +35,7 @@ public:
 
 private:
     struct Particle {
-        Vec2 position;  // in the node's space, relative to the emitter
+        Vec2 position;    // in the node's space, relative to the emitter
         Vec2 birthplace;  // the node's position when the particle was born
         ColorF color, colorStep;
         float size, sizeStep;

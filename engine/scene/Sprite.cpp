@@ -29,7 +29,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) {
-    if (texture_) renderer.drawTexture(*texture_, textureRect_, getContentSize(), transform, opacity, getColor(), blend_);
+    if (texture_)
+        renderer.drawTexture(*texture_, textureRect_, getContentSize(), transform, opacity, getColor(), blend_);
 }
 
 }  // namespace engine

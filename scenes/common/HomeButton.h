@@ -33,9 +33,7 @@ public:
     HomeButton(const HomeButton&) = delete;
     HomeButton& operator=(const HomeButton&) = delete;
 
-    static engine::Rect area() {
-        return {kCentre.x - kSide / 2, kCentre.y - kSide / 2, kSide, kSide};
-    }
+    static engine::Rect area() { return {kCentre.x - kSide / 2, kCentre.y - kSide / 2, kSide, kSide}; }
     // How far the ring is filled, 0 to 1.
     float progress() const { return held_ / kHoldSeconds; }
 

@@ -51,8 +51,7 @@ bool RoomLayer::rubDirt(Sprite* dirt, const FadeRule& rule) {
     return true;
 }
 
-void RoomLayer::addList(const ListRow& row, std::span<const Vec2> positions, std::vector<Sprite*>& list,
-                        Node* parent) {
+void RoomLayer::addList(const ListRow& row, std::span<const Vec2> positions, std::vector<Sprite*>& list, Node* parent) {
     list.reserve(static_cast<size_t>(row.capacity));
     for (size_t i = 0; i < positions.size(); ++i)
         list.push_back(addSprite(numbered(row.imageFormat, i + 1), positions[i], 0, listEntry(row.name, i), parent));

@@ -31,8 +31,8 @@ protected:
     bool rubDirt(engine::Sprite* dirt, const FadeRule& rule);
 
     // The list's pictures at their positions (z-order 0), on `parent` (this layer when null).
-    void addList(const rows::ListRow& row, std::span<const engine::Vec2> positions,
-                 std::vector<engine::Sprite*>& list, engine::Node* parent = nullptr);
+    void addList(const rows::ListRow& row, std::span<const engine::Vec2> positions, std::vector<engine::Sprite*>& list,
+                 engine::Node* parent = nullptr);
 
     // --- carried things ---
     static bool reaches(const engine::Sprite* thing, const engine::Node* target, rows::Reach reach);

@@ -1,11 +1,10 @@
 #include "scenes/common/SceneLayer.h"
 
-#include "host/HostBridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
+#include "host/HostBridge.h"
 #include "scenes/SceneRegistry.h"
-
 
 using namespace engine;
 

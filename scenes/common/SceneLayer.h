@@ -137,6 +137,6 @@ protected:
     engine::ParticleSystem* starParticle = nullptr;
 
 private:
-    const RoomEntry* room = nullptr;  // the room table's row; none for the front-end scenes
+    const RoomEntry* room = nullptr;          // the room table's row; none for the front-end scenes
     std::unique_ptr<HomeButton> homeButton_;  // rooms only
 };

@@ -34,14 +34,14 @@ struct ButtonHint {
 
 struct ToolRow {
     SpriteRow button;
-    SpriteRow tool;                 // waits hidden at its position until its button brings it out,
-                                    // and answers a touch only from then on (unless kAnswersWhileWaiting)
-    std::optional<Turn> heldTurn;   // turned to once at the start, and held so
+    SpriteRow tool;                // waits hidden at its position until its button brings it out,
+                                   // and answers a touch only from then on (unless kAnswersWhileWaiting)
+    std::optional<Turn> heldTurn;  // turned to once at the start, and held so
     engine::Vec2 broughtOut;
     ButtonHint hint;
-    float settleSeconds;            // the button's pulses end and it scales back to 1
-    int cleanedBefore;              // more dirt cleaned than this unlocks what follows
-    float settlesWhenUnlocking = 0; // seconds; the button settles before each unlock (0: it does not)
+    float settleSeconds;             // the button's pulses end and it scales back to 1
+    int cleanedBefore;               // more dirt cleaned than this unlocks what follows
+    float settlesWhenUnlocking = 0;  // seconds; the button settles before each unlock (0: it does not)
     unsigned quirks = kPlain;
 };
 

@@ -1,9 +1,9 @@
 #include "scenes/frontend/LoadingScene.h"
 
-#include "host/HostBridge.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transition.h"
+#include "host/HostBridge.h"
 #include "scenes/common/Pulse.h"
 #include "scenes/frontend/SelectionScene.h"
 

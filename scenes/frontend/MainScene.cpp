@@ -47,8 +47,8 @@ void MainScene::startAnimations() {
         RepeatForever::create(Sequence::create(RotateTo::create(0.5f, 15), RotateBy::create(0.5f, -15))));
     playButton->runAction(pulseForever(1.2f));
     // The blink: closed eyes hidden for 2.0 s, shown for 0.3 s.
-    closedEyes->runAction(RepeatForever::create(Sequence::create(FadeOut::create(0), DelayTime::create(2.0f),
-                                                                 FadeIn::create(0), DelayTime::create(0.3f))));
+    closedEyes->runAction(RepeatForever::create(
+        Sequence::create(FadeOut::create(0), DelayTime::create(2.0f), FadeIn::create(0), DelayTime::create(0.3f))));
 }
 
 bool MainScene::onTouchBegan(Touch* touch, Event*) {

@@ -38,8 +38,8 @@ std::unique_ptr<Action> buttonPulse() { return scaleBetweenForever(1.0f, 0.9f, 1
 std::unique_ptr<Action> squashThenOpen(const RoomEntry& room) {
     return Sequence::create(ScaleTo::create(kSquashStep, 0.7f, 0.8f), ScaleTo::create(kSquashStep, 0.8f, 0.7f),
                             ScaleTo::create(kSquashStep, 0.7f, 0.7f), CallFunc::create([&room] {
-                                Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(
-                                    kRoomTransitionSeconds, room.create(room)));
+                                Director::getInstance()->replaceScene(
+                                    TransitionProgressHorizontal::create(kRoomTransitionSeconds, room.create(room)));
                             }));
 }
 
@@ -126,8 +126,7 @@ void SelectionScene::addButtons() {
 bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     for (const RoomEntry& room : roomTable())
-        if (hits(thumbnail(room.page), point))
-            thumbnail(room.page)->runAction(squashThenOpen(room));
+        if (hits(thumbnail(room.page), point)) thumbnail(room.page)->runAction(squashThenOpen(room));
     return true;
 }
 

@@ -24,10 +24,8 @@ constexpr RoomEntry kRooms[] = {
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection},
     {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection},
     {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelection},
-    {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png",
-     {ExitFeedback::Sparkle, "HangingScene"}},
-    {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png",
-     {ExitFeedback::Sparkle, kSelection}},
+    {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png", {ExitFeedback::Sparkle, "HangingScene"}},
+    {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png", {ExitFeedback::Sparkle, kSelection}},
     {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection},
 };
 

@@ -34,10 +34,15 @@ TEST_F(ActionTiming, EachKindEndsOnItsTarget) {
          [](const Node& n) { return n.getScaleX() == 1.6f && n.getScaleY() == 1.6f; }},
         {"scale two factors", [] { return ScaleTo::create(0.2f, 0.7f, 0.8f); },
          [](const Node& n) { return n.getScaleX() == 0.7f && n.getScaleY() == 0.8f; }},
-        {"rotate to", [] { return RotateTo::create(0.7f, 31.35f); }, [](const Node& n) { return n.getRotation() == 31.35f; }},
+        {"rotate to", [] { return RotateTo::create(0.7f, 31.35f); },
+         [](const Node& n) { return n.getRotation() == 31.35f; }},
         {"rotate by", [] { return RotateBy::create(0.3f, 360); }, [](const Node& n) { return n.getRotation() == 360; }},
         {"fade out", [] { return FadeOut::create(0.5f); }, [](const Node& n) { return n.getOpacity() == 0; }},
-        {"move by", [] { return MoveBy::create(0.1f, {-15, 4}); }, [](const Node& n) { return n.getPosition() == Vec2(-15, 4); }},
+        {"move by",
+         [] {
+             return MoveBy::create(0.1f, {-15, 4});
+         },
+         [](const Node& n) { return n.getPosition() == Vec2(-15, 4); }},
     };
     for (const Case& c : cases) {
         node->setPosition(0, 0);
@@ -154,7 +159,8 @@ TEST_F(ActionTiming, CallbackMayStopItsOwnSequenceAndStartAnother) {
 
 TEST_F(ActionTiming, HundredsOfPulsesOnOneNodeRunSideBySide) {
     for (int i = 0; i < 300; ++i)
-        node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.4f), ScaleTo::create(0.5f, 1.0f))));
+        node->runAction(
+            RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.4f), ScaleTo::create(0.5f, 1.0f))));
     frames(31);
     EXPECT_EQ(node->getNumberOfRunningActions(), 300u);
     EXPECT_NEAR(node->getScale(), 1.4f, 1e-4);

@@ -48,9 +48,8 @@ TEST(SettingsText, ReadsBackWhatWasWrittenAndIsReadable) {
         EXPECT_EQ(reading.settings, settings) << text;
         EXPECT_TRUE(reading.problems.empty()) << text;
     }
-    EXPECT_EQ(writeSettings(everythingChanged()),
-              "# Tidy House settings\nmusic = off\nsounds = off\ninput = keys\n"
-              "finished = BedRoomScene, Garden, kitchenScene\n");
+    EXPECT_EQ(writeSettings(everythingChanged()), "# Tidy House settings\nmusic = off\nsounds = off\ninput = keys\n"
+                                                  "finished = BedRoomScene, Garden, kitchenScene\n");
 }
 
 TEST(SettingsText, DamagedLinesLeaveTheirDefaultAndEveryOtherLineCounts) {

@@ -251,11 +251,27 @@ TEST_P(PackParticles, DescribesAnEmitterWithADecodableTexture) {
     ASSERT_TRUE(list.problem.empty()) << path << ": " << list.problem;
 
     static constexpr const char* kNumbers[] = {
-        "maxParticles", "duration", "particleLifespan", "emitterType", "speed", "angle",
-        "angleVariance", "gravityx", "gravityy", "startParticleSize", "finishParticleSize",
-        "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha",
-        "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha",
-        "blendFuncSource", "blendFuncDestination",
+        "maxParticles",
+        "duration",
+        "particleLifespan",
+        "emitterType",
+        "speed",
+        "angle",
+        "angleVariance",
+        "gravityx",
+        "gravityy",
+        "startParticleSize",
+        "finishParticleSize",
+        "startColorRed",
+        "startColorGreen",
+        "startColorBlue",
+        "startColorAlpha",
+        "finishColorRed",
+        "finishColorGreen",
+        "finishColorBlue",
+        "finishColorAlpha",
+        "blendFuncSource",
+        "blendFuncDestination",
     };
     for (const char* key : kNumbers) {
         const auto found = list.values.find(key);

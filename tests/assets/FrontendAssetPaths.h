@@ -6,7 +6,7 @@ namespace assetpack {
 
 struct PictureAsset {
     const char* path;
-    int width;   // 0 where the layout does not fix the size
+    int width;  // 0 where the layout does not fix the size
     int height;
     bool opaque;  // full-screen backgrounds must cover every pixel
 };

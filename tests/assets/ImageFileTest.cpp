@@ -12,8 +12,7 @@ using namespace engine;
 namespace {
 std::string writeTemp(const std::string& bytes) {
     // One file per test: ctest runs the tests of this file side by side.
-    std::string path =
-        testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -55,7 +54,8 @@ TEST(ImageFile, NamesTheReason) {
 // a PNM header claiming 10^6 × 10^6 pixels must never reach it, whatever the file's name.
 TEST(ImageFile, OnlyPngReachesTheDecoder) {
     const std::string cases[] = {
-        "<svg xmlns='http://www.w3.org/2000/svg' width='16000' height='16000'><rect width='16000' height='16000'/></svg>",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='16000' height='16000'><rect width='16000' "
+        "height='16000'/></svg>",
         "P6\n1000000 1000000\n255\n",
         "BM" + std::string(60, '\0'),
         "GIF89a" + std::string(20, '\xff'),

@@ -27,16 +27,11 @@ inline constexpr PictureAsset kLaundryPictures[] = {
 };
 
 inline constexpr PictureAsset kHangingPictures[] = {
-    {"hanging sceen/bg.png", 960, 640, true},
-    {"hanging sceen/1.png", 100, 100, false},
-    {"hanging sceen/2.png", 100, 100, false},
-    {"hanging sceen/3.png", 100, 100, false},
-    {"hanging sceen/4.png", 100, 100, false},
-    {"hanging sceen/5.png", 100, 100, false},
-    {"hanging sceen/6.png", 100, 100, false},
-    {"hanging sceen/11.png", 20, 40, false},
-    {"hanging sceen/basket.png", 230, 140, false},
-    {"hanging sceen/front.png", 240, 84, false},
+    {"hanging sceen/bg.png", 960, 640, true},      {"hanging sceen/1.png", 100, 100, false},
+    {"hanging sceen/2.png", 100, 100, false},      {"hanging sceen/3.png", 100, 100, false},
+    {"hanging sceen/4.png", 100, 100, false},      {"hanging sceen/5.png", 100, 100, false},
+    {"hanging sceen/6.png", 100, 100, false},      {"hanging sceen/11.png", 20, 40, false},
+    {"hanging sceen/basket.png", 230, 140, false}, {"hanging sceen/front.png", 240, 84, false},
 };
 
 }  // namespace assetpack

@@ -44,12 +44,12 @@ TEST(PackManifest, TheBuiltPackMatchesItsManifestFileByFile) {
 TEST(PackManifest, LinesThatAreNotEntriesAreRefusedWithTheirNumber) {
     const std::string good = "a b/c.png\t10\t3x4\t00000000000000ff\n";
     const std::string cases[] = {
-        "a.png\t10\t3x4",                          // a field short
-        "a.png\tten\t3x4\t00000000000000ff",       // bytes not a number
-        "a.png\t10\t3by4\t00000000000000ff",       // no size
-        "a.png\t10\t0x4\t00000000000000ff",        // no pixels
-        "a.png\t10\t-\tnot-hex",                   // no checksum
-        "../a.png\t10\t-\t00000000000000ff",       // outside the pack
+        "a.png\t10\t3x4",                     // a field short
+        "a.png\tten\t3x4\t00000000000000ff",  // bytes not a number
+        "a.png\t10\t3by4\t00000000000000ff",  // no size
+        "a.png\t10\t0x4\t00000000000000ff",   // no pixels
+        "a.png\t10\t-\tnot-hex",              // no checksum
+        "../a.png\t10\t-\t00000000000000ff",  // outside the pack
         "/etc/passwd\t10\t-\t00000000000000ff",
     };
     ASSERT_TRUE(std::holds_alternative<std::vector<ManifestEntry>>(parseManifest(good)));

@@ -34,10 +34,10 @@ TEST(PropertyList, MalformedInputGivesAnErrorNeverACrash) {
         std::string("\x89PNG\r\n\x1a\n\0\0\0garbage", 18),  // a NUL inside
         "<plist>",
         "<plist version=\"1.0\"><dict><key>a</key><real>1</real>",  // truncated
-        "<dict><key>a</key><real>1</real></dict>",                 // no plist element
-        "<plist><array/></plist>",                                   // not a dict
-        plist("<key>a</key>"),                                       // key without value
-        plist("<real>1</real>"),                                     // value without key
+        "<dict><key>a</key><real>1</real></dict>",                  // no plist element
+        "<plist><array/></plist>",                                  // not a dict
+        plist("<key>a</key>"),                                      // key without value
+        plist("<real>1</real>"),                                    // value without key
         plist("<key>a</key><real>one</real>"),
         plist("<key>a</key><real>1e999</real>"),
         plist("<key>a</key><real>nan</real>"),
@@ -72,11 +72,11 @@ TEST(ParticleDescription, ReadsTheParticleKeysAndResolvesTheTextureBesideTheFile
 TEST(ParticleDescription, RejectsDescriptionsThatCannotMakeAnEffect) {
     const std::string texture = "<key>textureFileName</key><string>a.png</string>";
     const std::string cases[] = {
-        plist("<key>particleLifespan</key><real>1</real>" + texture),                                 // no count
+        plist("<key>particleLifespan</key><real>1</real>" + texture),  // no count
         plist("<key>maxParticles</key><integer>-5</integer>" + texture),
         plist("<key>maxParticles</key><integer>99999999</integer>" + texture),
         plist("<key>maxParticles</key><integer>10</integer><key>particleLifespan</key><real>0</real>" + texture),
-        plist("<key>maxParticles</key><integer>10</integer>"),                                        // no texture
+        plist("<key>maxParticles</key><integer>10</integer>"),  // no texture
     };
     for (const std::string& text : cases)
         EXPECT_TRUE(std::holds_alternative<PlistError>(readParticleDescription(text, "x.plist"))) << text;

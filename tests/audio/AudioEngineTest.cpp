@@ -25,7 +25,9 @@ public:
 
     explicit RecordingBackend(const TraceCapture& trace, std::vector<Call>& calls) : trace_(trace), calls_(calls) {}
 
-    void playMusic(const std::string& path, bool loop) override { record("music " + path + (loop ? " loop" : " once")); }
+    void playMusic(const std::string& path, bool loop) override {
+        record("music " + path + (loop ? " loop" : " once"));
+    }
     void stopMusic() override { record("stop music"); }
     void pauseMusic() override { record("pause music"); }
     void resumeMusic() override { record("resume music"); }
@@ -81,8 +83,8 @@ const StartCase kStarts[] = {
      "12 music Music/jingle.mp3 once", "music /game data/assets/Music/jingle.mp3 once"},
     {"sound", [](AudioEngine& a) { a.playEffect("sound/pop.wav"); }, "12 sound sound/pop.wav",
      "sound /game data/assets/sound/pop.wav"},
-    {"looping sound", [](AudioEngine& a) { a.playEffect("sound/hum.mp3", {.loop = true}); },
-     "12 sound sound/hum.mp3", "sound /game data/assets/sound/hum.mp3 loop"},
+    {"looping sound", [](AudioEngine& a) { a.playEffect("sound/hum.mp3", {.loop = true}); }, "12 sound sound/hum.mp3",
+     "sound /game data/assets/sound/hum.mp3 loop"},
 };
 
 TEST_F(AudioEngineTest, StartsAreTracedWithTheScenePathEvenWithoutBackend) {

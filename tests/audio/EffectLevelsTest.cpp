@@ -33,8 +33,8 @@ TEST(EffectLevels, GainScalesTheChannelVolume) {
         float gain;
         int volume;
     } cases[] = {
-        {0.0f, 0}, {0.5f, MIX_MAX_VOLUME / 2}, {1.0f, MIX_MAX_VOLUME}, {-1.0f, 0}, {4.0f, MIX_MAX_VOLUME},
-        {kNaN, MIX_MAX_VOLUME},
+        {0.0f, 0},  {0.5f, MIX_MAX_VOLUME / 2}, {1.0f, MIX_MAX_VOLUME},
+        {-1.0f, 0}, {4.0f, MIX_MAX_VOLUME},     {kNaN, MIX_MAX_VOLUME},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gain);
@@ -46,9 +46,8 @@ TEST(EffectLevels, PitchIsClampedAndUnusableValuesMeanNone) {
     const struct {
         float pitch, usable;
     } cases[] = {
-        {1.0f, 1.0f},      {2.0f, 2.0f},       {0.5f, 0.5f},       {100.0f, engine::kMaxPitch},
-        {0.01f, engine::kMinPitch}, {0.0f, 1.0f}, {-2.0f, 1.0f},   {kNaN, 1.0f},
-        {kInfinity, 1.0f},
+        {1.0f, 1.0f}, {2.0f, 2.0f},  {0.5f, 0.5f}, {100.0f, engine::kMaxPitch}, {0.01f, engine::kMinPitch},
+        {0.0f, 1.0f}, {-2.0f, 1.0f}, {kNaN, 1.0f}, {kInfinity, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pitch);

@@ -221,13 +221,23 @@ TEST_P(BrokenFileTest, LogsOneErrorNamingThePathOnceAndPlaysNothing) {
 }
 
 const BrokenFile kBrokenFiles[] = {
-    {"missing.wav", Use::Effect},   {"empty.wav", Use::Effect},   {"empty.mp3", Use::Effect},
-    {"truncated.wav", Use::Effect}, {"garbage.mp3", Use::Effect}, {"missing.mp3", Use::Music},
-    {"empty.wav", Use::Music},      {"empty.mp3", Use::Music},    {"truncated.wav", Use::Music},
+    {"missing.wav", Use::Effect},
+    {"empty.wav", Use::Effect},
+    {"empty.mp3", Use::Effect},
+    {"truncated.wav", Use::Effect},
+    {"garbage.mp3", Use::Effect},
+    {"missing.mp3", Use::Music},
+    {"empty.wav", Use::Music},
+    {"empty.mp3", Use::Music},
+    {"truncated.wav", Use::Music},
     {"garbage.mp3", Use::Music},
     // Headers intact, samples cut short or claimed beyond the file.
-    {"cut-data.wav", Use::Effect},  {"huge-claim.wav", Use::Effect}, {"cut.mp3", Use::Effect},
-    {"cut-data.wav", Use::Music},   {"huge-claim.wav", Use::Music},  {"cut.mp3", Use::Music},
+    {"cut-data.wav", Use::Effect},
+    {"huge-claim.wav", Use::Effect},
+    {"cut.mp3", Use::Effect},
+    {"cut-data.wav", Use::Music},
+    {"huge-claim.wav", Use::Music},
+    {"cut.mp3", Use::Music},
 };
 INSTANTIATE_TEST_SUITE_P(MixerAudioBackend, BrokenFileTest, ::testing::ValuesIn(kBrokenFiles), brokenFileName);
 

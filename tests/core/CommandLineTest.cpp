@@ -54,12 +54,27 @@ TEST(CommandLine, TheWindowKeepsProportionsUnlessAskedToStretch) {
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},          {"--scene"},        {"--seed", "-1"},     {"--seed", "12x"},
-        {"--seed", "99999999999"}, {"--seed", ""}, {"--replay", "r"},    {"--trace"},
-        {"--assets", ""},     {"Garden"},         {"--settings"},       {"--settings", ""},
-        {"--ads"},            {"--ads", "real"},  {"--headless", "--fullscreen"}, {"--headless", "--ads", "none"},
-        {"--input"},          {"--input", "Taps"},
-        {"--fit"},            {"--fit", "fill"},  {"--headless", "--fit", "stretch"},
+        {"--bogus"},
+        {"--scene"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--seed", "99999999999"},
+        {"--seed", ""},
+        {"--replay", "r"},
+        {"--trace"},
+        {"--assets", ""},
+        {"Garden"},
+        {"--settings"},
+        {"--settings", ""},
+        {"--ads"},
+        {"--ads", "real"},
+        {"--headless", "--fullscreen"},
+        {"--headless", "--ads", "none"},
+        {"--input"},
+        {"--input", "Taps"},
+        {"--fit"},
+        {"--fit", "fill"},
+        {"--headless", "--fit", "stretch"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(args))) << args[0];

@@ -20,10 +20,17 @@ TEST(TraceLine, ControlCharactersAreEscapedOnceAndOtherTextKept) {
         {"Bad file \\n name", "Bad file \\n name"},
         {"caf\xc3\xa9", "caf\xc3\xa9"},
         // The C1 controls: a terminal's CSI as a UTF-8 character and as a lone byte.
-        {"red \xc2\x9b" "31m", "red \\u009b31m"},
+        {"red \xc2\x9b"
+         "31m",
+         "red \\u009b31m"},
         {"\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
-        {"lone \x9b" "31m \x85", "lone \\x9b31m \\x85"},
-        {"nbsp\xc2\xa0 euro\xe2\x82\xac" " cut\xc2", "nbsp\xc2\xa0 euro\xe2\x82\xac" " cut\xc2"},
+        {"lone \x9b"
+         "31m \x85",
+         "lone \\x9b31m \\x85"},
+        {"nbsp\xc2\xa0 euro\xe2\x82\xac"
+         " cut\xc2",
+         "nbsp\xc2\xa0 euro\xe2\x82\xac"
+         " cut\xc2"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(escapeControlCharacters(text), expected) << text;

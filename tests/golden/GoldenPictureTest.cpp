@@ -21,10 +21,10 @@ constexpr int kChannelTolerance = 48;
 constexpr double kMaxDiffering = 0.002;
 
 struct GoldenCase {
-    const char* name;     // the picture's file name without ".png"
-    const char* scene;    // the scene the run starts in
-    const char* replay;   // in tests/replays; nothing: the first frame
-    int nextButtonDown;   // which of the replay's downs on "the next button" it stops before
+    const char* name;    // the picture's file name without ".png"
+    const char* scene;   // the scene the run starts in
+    const char* replay;  // in tests/replays; nothing: the first frame
+    int nextButtonDown;  // which of the replay's downs on "the next button" it stops before
 };
 
 const GoldenCase kCases[] = {
@@ -160,9 +160,12 @@ TEST_P(Golden, PictureMatchesTheKeptOne) {
     std::filesystem::create_directories(TIDY_GOLDEN_OUT);
     IMG_SavePNG(actual.get(), (out + "-actual.png").c_str());
     if (sameSize) IMG_SavePNG(diff.get(), (out + "-diff.png").c_str());
-    ADD_FAILURE() << goldenPath << (!golden ? " is missing" : !sameSize ? " has another size" : " differs")
-                  << (sameSize ? " in " + std::to_string(share * 100) + " % of its pixels" : "")
-                  << "; kept: " << out << "-actual.png" << (sameSize ? ", " + out + "-diff.png" : "")
+    ADD_FAILURE() << goldenPath
+                  << (!golden     ? " is missing"
+                      : !sameSize ? " has another size"
+                                  : " differs")
+                  << (sameSize ? " in " + std::to_string(share * 100) + " % of its pixels" : "") << "; kept: " << out
+                  << "-actual.png" << (sameSize ? ", " + out + "-diff.png" : "")
                   << " (tools/refresh-golden takes a change on purpose)";
 }
 

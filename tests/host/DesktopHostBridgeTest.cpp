@@ -198,15 +198,12 @@ TEST_P(InterstitialCloseTap, ClosesOnlyByAFullTapOnTheUsableButtonAndTheSceneHea
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, InterstitialCloseTap,
-    ::testing::Values(CloseTapCase{"OnTheButtonOnceUsable", InterstitialAd::kCloseDelaySeconds + 0.1f, kOnClose,
-                                   kOnClose, true},
-                      CloseTapCase{"OnTheButtonDuringTheCountdown", 1.0f, kOnClose, kOnClose, false},
-                      CloseTapCase{"ElsewhereOnceUsable", InterstitialAd::kCloseDelaySeconds + 0.1f, kOffClose,
-                                   kOffClose, false},
-                      CloseTapCase{"SlidingOffTheButton", InterstitialAd::kCloseDelaySeconds + 0.1f, kOnClose,
-                                   kOffClose, false},
-                      CloseTapCase{"SlidingOntoTheButton", InterstitialAd::kCloseDelaySeconds + 0.1f, kOffClose,
-                                   kOnClose, false}),
+    ::testing::Values(
+        CloseTapCase{"OnTheButtonOnceUsable", InterstitialAd::kCloseDelaySeconds + 0.1f, kOnClose, kOnClose, true},
+        CloseTapCase{"OnTheButtonDuringTheCountdown", 1.0f, kOnClose, kOnClose, false},
+        CloseTapCase{"ElsewhereOnceUsable", InterstitialAd::kCloseDelaySeconds + 0.1f, kOffClose, kOffClose, false},
+        CloseTapCase{"SlidingOffTheButton", InterstitialAd::kCloseDelaySeconds + 0.1f, kOnClose, kOffClose, false},
+        CloseTapCase{"SlidingOntoTheButton", InterstitialAd::kCloseDelaySeconds + 0.1f, kOffClose, kOnClose, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesktopHost, WhileShownTheInterstitialTakesTheKeysAndTheBackKeyClosesItOnceUsable) {
@@ -589,8 +586,18 @@ enum class Aim { Screen, Buttons };
 }  // namespace
 
 TEST_F(Dialogues, RandomTapsPassTheGateAboutOneTimeInAHundredAtMost) {
-    const std::vector<std::string> buttons = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                              desktop::GateDialogue::kDelete, desktop::GateDialogue::kOk,
+    const std::vector<std::string> buttons = {"0",
+                                              "1",
+                                              "2",
+                                              "3",
+                                              "4",
+                                              "5",
+                                              "6",
+                                              "7",
+                                              "8",
+                                              "9",
+                                              desktop::GateDialogue::kDelete,
+                                              desktop::GateDialogue::kOk,
                                               desktop::GateDialogue::kCancel};
     std::mt19937 random(11);
     desktop::ParentalGate questions(5);

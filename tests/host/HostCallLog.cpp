@@ -35,8 +35,8 @@ void HostCallLog::expectNoException(const char* what) const {
 }
 
 std::vector<std::string> HostCallLog::calls() const {
-    auto array = static_cast<jobjectArray>(
-        env_->CallStaticObjectMethod(class_, staticMethod("calls", "()[Ljava/lang/String;")));
+    auto array =
+        static_cast<jobjectArray>(env_->CallStaticObjectMethod(class_, staticMethod("calls", "()[Ljava/lang/String;")));
     expectNoException("calls");
     std::vector<std::string> calls;
     const jsize length = env_->GetArrayLength(array);

@@ -83,7 +83,9 @@ struct HostCase {
 
 const HostCase kHostCases[] = {
     {"complete host", kActivityClass, kBaseClass, {}},
-    {"no host classes at all", kMissingClass, kMissingClass,
+    {"no host classes at all",
+     kMissingClass,
+     kMissingClass,
      {HostMethod::ShowAddBanner, HostMethod::HideAddBanner, HostMethod::RequestNewInterstitial,
       HostMethod::ShowAdmobInterstitial, HostMethod::IsInterstialClosed, HostMethod::ShowExitDialogue,
       HostMethod::OpenURL}},
@@ -149,7 +151,8 @@ TEST_F(JniHostBridgeTest, OpenUrlPassesTheLinkExactly) {
 TEST_F(JniHostBridgeTest, OpenUrlRefusesLinksThatAreNotPlainAscii) {
     using namespace std::string_literals;
     const std::string links[] = {
-        "https://example.org/m\xc3\xb6" "bel"s,     // two-byte UTF-8
+        "https://example.org/m\xc3\xb6"
+        "bel"s,                                   // two-byte UTF-8
         "https://example.org/\xf0\x9f\xa7\xb8"s,  // four-byte UTF-8, which modified UTF-8 spells otherwise
         "https://example.org/\xc0\x80"s,          // the modified-UTF-8 NUL
         "https://example.org/\xff\xfe"s,          // not UTF-8 at all
@@ -259,10 +262,11 @@ int localReferencesLeftBy(JNIEnv* env, const std::function<void()>& call) {
 TEST_F(JniHostBridgeTest, TheLocalReferenceMeasureSeesASingleReferenceLeftBehind) {
     EXPECT_EQ(localReferencesLeftBy(env_, [] {}), 0);
     EXPECT_EQ(localReferencesLeftBy(env_, [this] { env_->NewStringUTF("left behind"); }), 1);
-    EXPECT_EQ(localReferencesLeftBy(env_, [this] {
-                  env_->NewStringUTF("left behind");
-                  env_->NewStringUTF("and another");
-              }),
+    EXPECT_EQ(localReferencesLeftBy(env_,
+                                    [this] {
+                                        env_->NewStringUTF("left behind");
+                                        env_->NewStringUTF("and another");
+                                    }),
               2);
 }
 
@@ -279,7 +283,12 @@ TEST_F(JniHostBridgeTest, NoCallLeavesALocalReferenceBehind) {
             log_.setFailingMethod("");
         }
     }
-    EXPECT_EQ(localReferencesLeftBy(env_, [&] { bridge.openURL("https://example.org/m\xc3\xb6" "bel"); }), 0);
+    EXPECT_EQ(localReferencesLeftBy(env_,
+                                    [&] {
+                                        bridge.openURL("https://example.org/m\xc3\xb6"
+                                                       "bel");
+                                    }),
+              0);
 }
 
 // keepSettings is the activity's too: the text exactly, nothing (and no word) where the host
@@ -299,7 +308,10 @@ TEST_F(JniHostBridgeTest, KeepSettingsHandsTheTextOverOrSaysWhyItCouldNot) {
         {"no keepSettings", kActivityWithoutHideBanner, text, false, false, false, 0},
         {"no host", kMissingClass, text, false, false, false, 0},
         {"throws", kActivityClass, text, true, true, true, 1},
-        {"not plain ASCII", kActivityClass, "finished = K\xc3\xbc" "che\n", false, false, true, 0},
+        {"not plain ASCII", kActivityClass,
+         "finished = K\xc3\xbc"
+         "che\n",
+         false, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -370,4 +382,3 @@ TEST_F(JniHostBridgeTest, EveryGlobalReferenceTheBridgeMakesIsDeletedWithIt) {
 }
 
 }  // namespace
-

@@ -13,9 +13,9 @@ using desktop::numberInWords;
 using desktop::ParentalGate;
 
 TEST(NumberWords, WritesNumbersAsTheyAreSaid) {
-    const std::pair<int, const char*> cases[] = {{0, "zero"},    {7, "seven"},        {10, "ten"},
-                                                 {13, "thirteen"}, {19, "nineteen"},  {20, "twenty"},
-                                                 {47, "forty-seven"}, {60, "sixty"}, {99, "ninety-nine"}};
+    const std::pair<int, const char*> cases[] = {{0, "zero"},         {7, "seven"},     {10, "ten"},
+                                                 {13, "thirteen"},    {19, "nineteen"}, {20, "twenty"},
+                                                 {47, "forty-seven"}, {60, "sixty"},    {99, "ninety-nine"}};
     for (const auto& [number, words] : cases) EXPECT_EQ(numberInWords(number), words) << number;
 }
 
@@ -93,4 +93,3 @@ TEST(ParentalGate, NoQuestionIsAskedTwiceInARow) {
         previous = text;
     }
 }
-

@@ -81,7 +81,7 @@ TEST_F(ParentsSettings, PastTheGateEveryChangeAppliesAtOnceAndTheMenuHearsNothin
     tapButton("Taps");
     tapButton("Off");
     EXPECT_EQ(inputModes, (std::vector<engine::InputMode>{engine::InputMode::Keys, engine::InputMode::Taps,
-                                                           engine::InputMode::Direct}));
+                                                          engine::InputMode::Direct}));
 
     tapButton(SettingsCard::kClear);
     EXPECT_TRUE(playerSettings().current().finishedRooms.empty());

@@ -195,7 +195,8 @@ protected:
     jobject surfaceCreated(int width, int height) {
         viewWidth_ = width;
         viewHeight_ = height;
-        return global(callActivity<jobject>("onSurfaceCreated", "(II)Lorg/tidyhouse/app/BufferSurface;", width, height));
+        return global(
+            callActivity<jobject>("onSurfaceCreated", "(II)Lorg/tidyhouse/app/BufferSurface;", width, height));
     }
     void surfaceDestroyed() { callActivity("onSurfaceDestroyed", "()V"); }
 
@@ -333,9 +334,11 @@ private:
     jobject appLoader() {
         jclass packageLoader = env_->FindClass("org/tidyhouse/launcher/PackageLoader");
         if (threw("finding PackageLoader")) return nullptr;
-        const jmethodID load = env_->GetStaticMethodID(packageLoader, "load", "(Ljava/lang/String;)Ljava/lang/ClassLoader;");
+        const jmethodID load =
+            env_->GetStaticMethodID(packageLoader, "load", "(Ljava/lang/String;)Ljava/lang/ClassLoader;");
         jstring jar = env_->NewStringUTF(TIDY_PHONE_HOST_JAR);
-        jobject loader = threw("looking up PackageLoader.load") ? nullptr : env_->CallStaticObjectMethod(packageLoader, load, jar);
+        jobject loader =
+            threw("looking up PackageLoader.load") ? nullptr : env_->CallStaticObjectMethod(packageLoader, load, jar);
         jobject global = threw("PackageLoader.load") || !loader ? nullptr : env_->NewGlobalRef(loader);
         env_->DeleteLocalRef(loader);
         env_->DeleteLocalRef(jar);
@@ -346,7 +349,8 @@ private:
     // A global reference to a class of the phone host, by its binary name.
     jclass appClass(const char* name) {
         jclass loaderClass = env_->FindClass("java/lang/ClassLoader");
-        const jmethodID loadClass = env_->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+        const jmethodID loadClass =
+            env_->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
         jstring className = env_->NewStringUTF(name);
         jobject local = env_->CallObjectMethod(loader_, loadClass, className);
         auto global = threw(std::string("loading ") + name) ? nullptr : static_cast<jclass>(env_->NewGlobalRef(local));
@@ -589,9 +593,8 @@ TEST_F(PhoneHost, SettingsHandedOverWhileRunningApplyAndAFinishedRoomComesBackTo
     tap({750, 442});
 
     const auto kept = [](const Calls& calls) {
-        return std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-            return call.rfind("keepSettings ", 0) == 0;
-        });
+        return std::find_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("keepSettings ", 0) == 0; });
     };
     ASSERT_TRUE(waitUntil([&](const Calls& calls) { return kept(calls) != calls.end(); }, "keepSettings"));
     const Calls calls = log_->calls();

@@ -77,8 +77,8 @@ TEST(PhoneSurface, BuffersFollowTheWindowsSizeAndEachFrameIsLockedAndPostedOnce)
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->width, 720);
         surface.post();
-        EXPECT_EQ(window.geometries,
-                  (std::vector<std::vector<int>>{{1280, 720, WINDOW_FORMAT_RGBA_8888}, {720, 1280, WINDOW_FORMAT_RGBA_8888}}));
+        EXPECT_EQ(window.geometries, (std::vector<std::vector<int>>{{1280, 720, WINDOW_FORMAT_RGBA_8888},
+                                                                    {720, 1280, WINDOW_FORMAT_RGBA_8888}}));
         ASSERT_TRUE(surface.lock());  // left locked: the surface posts it as it goes
     }
     EXPECT_FALSE(window.locked);

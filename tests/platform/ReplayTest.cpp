@@ -221,8 +221,9 @@ TEST_F(ReplayDriverRub, RadiusZeroRepeatsTheCentreOneFrameEach) {
 TEST_F(ReplayDriverRub, ARadiusGoesRoundEightMovesARoundAnticlockwise) {
     play("down 100 200\nrub 100 200 10 10\n");
     const float d = 7.0710678f;
-    const Vec2 expected[] = {{110, 200}, {100 + d, 200 + d}, {100, 210}, {100 - d, 200 + d}, {90, 200},
-                             {100 - d, 200 - d}, {100, 190}, {100 + d, 200 - d}, {110, 200}, {100 + d, 200 + d}};
+    const Vec2 expected[] = {{110, 200}, {100 + d, 200 + d}, {100, 210}, {100 - d, 200 + d},
+                             {90, 200},  {100 - d, 200 - d}, {100, 190}, {100 + d, 200 - d},
+                             {110, 200}, {100 + d, 200 + d}};
     ASSERT_EQ(moves.size(), std::size(expected));
     for (size_t k = 0; k < moves.size(); ++k) {
         EXPECT_NEAR(moves[k].x, expected[k].x, 1e-3) << k;

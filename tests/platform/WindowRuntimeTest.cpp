@@ -137,8 +137,8 @@ TEST_F(WindowRuntimeTest, AfterAResizeTheDesignSpaceStillFillsTheWindow) {
     push(mouseUp(0, 500));
     push(finger(SDL_FINGERDOWN, 42, 0.25f, 0.75f));
     frame();
-    EXPECT_EQ(probe->events, (std::vector<std::string>{"began 0 480,320", "moved 0 960,640", "ended 0 0,0",
-                                                       "began 1 240,160"}));
+    EXPECT_EQ(probe->events,
+              (std::vector<std::string>{"began 0 480,320", "moved 0 960,640", "ended 0 0,0", "began 1 240,160"}));
 }
 
 TEST_F(WindowRuntimeTest, KeysReachTheScene) {

@@ -63,8 +63,7 @@ TEST(Binary, HelpListsEverySceneTheCommandLineStartsAndAnUnknownSceneIsToldThem)
                       "washRoomScene, laundaryScene, HangingScene, TvLoungeScene");
     const std::regex name("[A-Za-z]+");
     const auto firstName = scenes.cbegin() + static_cast<std::ptrdiff_t>(scenes.find(' '));
-    for (auto it = std::sregex_iterator(firstName, scenes.cend(), name);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(firstName, scenes.cend(), name); it != std::sregex_iterator(); ++it) {
         const BinaryRun run = runBinary("--headless --trace --scene " + it->str());
         EXPECT_EQ(run.status, 0) << it->str() << ": " << run.err;
         EXPECT_EQ(linesWith(run, " scene "), std::vector<std::string>{"0 scene " + it->str()});
@@ -77,8 +76,8 @@ TEST(Binary, HelpListsEverySceneTheCommandLineStartsAndAnUnknownSceneIsToldThem)
 }
 
 TEST(Binary, EveryInputCommandRunsExactlyOneFrame) {
-    const BinaryRun r =
-        runReplay("frames 10\ndown 5 5\nmove 6 6\nup 6 6\ndrag 10 10 20 20 4\nkey a\nkeydown b\nkeyup b\nwait 0.5\ndump\n");
+    const BinaryRun r = runReplay(
+        "frames 10\ndown 5 5\nmove 6 6\nup 6 6\ndrag 10 10 20 20 4\nkey a\nkeydown b\nkeyup b\nwait 0.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     // 10 + down + move + up (the up logs) + drag (down, 4 moves, up) + key (logs) + keydown + keyup (logs)
     // + 30 frames.

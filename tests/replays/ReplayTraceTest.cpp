@@ -18,7 +18,7 @@
 namespace {
 
 struct Expectation {
-    int line;  // in the .expect file
+    int line;                          // in the .expect file
     std::optional<std::string> frame;  // nothing: any frame
     std::string event;
     std::optional<std::regex> pattern;  // instead of the literal event
@@ -73,25 +73,21 @@ TEST_P(Replay, TraceShowsTheExpectedLinesInOrder) {
     size_t next = 0;
     for (const Expectation& expected : expectations) {
         while (next < run.out.size() && !matches(expected, run.out[next])) ++next;
- ASSERT_LT(next, run.out.size()) << GetParam().name << ".expect:" << expected.line << ": not found in order: "
-                                          << expected.frame.value_or("*") << " " << expected.event;
+        ASSERT_LT(next, run.out.size()) << GetParam().name << ".expect:" << expected.line
+                                        << ": not found in order: " << expected.frame.value_or("*") << " "
+                                        << expected.event;
         ++next;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Replay,
-                         ::testing::Values(ReplayCase{"main_menu", "MainScene"}, ReplayCase{"menu_to_room", "MainScene"},
-                                           ReplayCase{"bedroom", "BedRoomScene"},
-                                           ReplayCase{"garden", "Garden"},
-                                           ReplayCase{"kitchen", "kitchenScene"},
-                                           ReplayCase{"laundry", "laundaryScene"},
-                                           ReplayCase{"tvlounge", "TvLoungeScene"},
-                                           ReplayCase{"washroom", "washRoomScene"},
-                                           ReplayCase{"bedroom_taps", "BedRoomScene", "taps"},
-                                           ReplayCase{"garden_taps", "Garden", "taps"},
-                                           ReplayCase{"kitchen_taps", "kitchenScene", "taps"},
-                                           ReplayCase{"laundry_taps", "laundaryScene", "taps"},
-                                           ReplayCase{"tvlounge_taps", "TvLoungeScene", "taps"},
-                                           ReplayCase{"washroom_taps", "washRoomScene", "taps"},
-                                           ReplayCase{"laundry_keys", "laundaryScene", "keys"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, Replay,
+    ::testing::Values(
+        ReplayCase{"main_menu", "MainScene"}, ReplayCase{"menu_to_room", "MainScene"},
+        ReplayCase{"bedroom", "BedRoomScene"}, ReplayCase{"garden", "Garden"}, ReplayCase{"kitchen", "kitchenScene"},
+        ReplayCase{"laundry", "laundaryScene"}, ReplayCase{"tvlounge", "TvLoungeScene"},
+        ReplayCase{"washroom", "washRoomScene"}, ReplayCase{"bedroom_taps", "BedRoomScene", "taps"},
+        ReplayCase{"garden_taps", "Garden", "taps"}, ReplayCase{"kitchen_taps", "kitchenScene", "taps"},
+        ReplayCase{"laundry_taps", "laundaryScene", "taps"}, ReplayCase{"tvlounge_taps", "TvLoungeScene", "taps"},
+        ReplayCase{"washroom_taps", "washRoomScene", "taps"}, ReplayCase{"laundry_keys", "laundaryScene", "keys"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -36,16 +36,16 @@ TEST(SettingsAcrossRuns, ARoomFinishedInOneRunIsTickedInTheNextSelection) {
     const std::string dump = writeReplay("dump.replay", "dump\n");
     const std::string bedroom = std::string(TIDY_REPLAY_DIR) + "/bedroom.replay";
 
-    const BinaryRun before = runBinary("--headless --scene SelectionScene --settings '" + settings + "' --replay '" +
-                                       dump + "'");
+    const BinaryRun before =
+        runBinary("--headless --scene SelectionScene --settings '" + settings + "' --replay '" + dump + "'");
     ASSERT_EQ(before.status, 0) << before.err;
     EXPECT_TRUE(tickedThumbnails(before).empty());
 
-    const BinaryRun play = runBinary("--headless --seed 1 --scene BedRoomScene --settings '" + settings +
-                                     "' --replay '" + bedroom + "'");
+    const BinaryRun play =
+        runBinary("--headless --seed 1 --scene BedRoomScene --settings '" + settings + "' --replay '" + bedroom + "'");
     ASSERT_EQ(play.status, 0) << play.err;
-    const BinaryRun after = runBinary("--headless --scene SelectionScene --settings '" + settings + "' --replay '" +
-                                      dump + "'");
+    const BinaryRun after =
+        runBinary("--headless --scene SelectionScene --settings '" + settings + "' --replay '" + dump + "'");
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_EQ(tickedThumbnails(after), std::vector<std::string>{"roomThumbnails[1]"});
 
@@ -58,8 +58,8 @@ TEST(SettingsAcrossRuns, ADamagedFileGivesOneErrorLineAndTheRunGoesOn) {
     const std::string settings = testTempPath("settings");
     std::ofstream(settings) << "music = loud\nfinished = Garden, Nowhere\n\x01\x02\n";
     const std::string dump = writeReplay("dump.replay", "dump\n");
-    const BinaryRun run = runBinary("--headless --trace --scene SelectionScene --settings '" + settings +
-                                    "' --replay '" + dump + "'");
+    const BinaryRun run =
+        runBinary("--headless --trace --scene SelectionScene --settings '" + settings + "' --replay '" + dump + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     size_t errors = 0;
     for (const std::string& line : run.out) errors += line.find(" error settings ") != std::string::npos;

@@ -53,8 +53,9 @@ std::unique_ptr<Scene> demoScene() {
 std::string demoPack() {
     const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "tidy-demo-pack";
     std::filesystem::create_directories(root);
-    const std::pair<const char*, std::string> links[] = {
-        {"demo", TIDY_TEST_DATA "/demo"}, {"particles", TIDY_TEST_DATA "/particles"}, {"fonts", TIDY_ASSET_DIR "/fonts"}};
+    const std::pair<const char*, std::string> links[] = {{"demo", TIDY_TEST_DATA "/demo"},
+                                                         {"particles", TIDY_TEST_DATA "/particles"},
+                                                         {"fonts", TIDY_ASSET_DIR "/fonts"}};
     for (const auto& [name, target] : links) {
         std::error_code ec;
         std::filesystem::remove(root / name, ec);

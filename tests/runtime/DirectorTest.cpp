@@ -35,7 +35,7 @@ std::unique_ptr<Scene> probeScene(const std::string& name, int* touches, int* de
         return true;
     };
     Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener),
-                                                                                        layer.get());
+                                                                                         layer.get());
     scene->addChild(std::move(layer));
     return scene;
 }
@@ -147,9 +147,8 @@ TEST_F(DirectorTest, LetterboxScalesUniformlyToTheLargestCentredFit) {
         Rect viewport;
     };
     const Case cases[] = {
-        {{1280, 800}, {40, 0, 1200, 800}},     {{1024, 768}, {0, 42.67f, 1024, 682.67f}},
-        {{768, 1024}, {0, 256, 768, 512}},     {{390, 844}, {0, 292, 390, 260}},
-        {{844, 390}, {129.5f, 0, 585, 390}},      {{960, 640}, {0, 0, 960, 640}},
+        {{1280, 800}, {40, 0, 1200, 800}}, {{1024, 768}, {0, 42.67f, 1024, 682.67f}}, {{768, 1024}, {0, 256, 768, 512}},
+        {{390, 844}, {0, 292, 390, 260}},  {{844, 390}, {129.5f, 0, 585, 390}},       {{960, 640}, {0, 0, 960, 640}},
     };
     View* view = director().getOpenGLView();
     view->setDesignResolutionSize(960, 640, ResolutionPolicy::Letterbox);

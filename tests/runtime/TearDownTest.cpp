@@ -25,8 +25,8 @@ protected:
     // A node whose endless action counts its steps, and whose listener notes its touches.
     Node* addCountingNode(Scene& scene, int index) {
         Node* node = scene.addChild(Node::create());
-        node->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(0.01f), CallFunc::create([this, index] { ++steps[index]; }))));
+        node->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(0.01f), CallFunc::create([this, index] { ++steps[index]; }))));
         auto listener = std::make_unique<EventListenerTouchOneByOne>();
         listener->onTouchBegan = [this, index](Touch*, Event*) {
             touched.push_back(index);
@@ -105,9 +105,8 @@ TEST_F(NodeTearDown, ACallbackMayDestroyNodesStillToStepInTheSameTick) {
 TEST_F(NodeTearDown, ANodeThatStopsAllItsActionsCanStartAgain) {
     for (int i = 0; i < kNodes; i += 2) nodes[i]->stopAllActions();
     EXPECT_EQ(director().getActionManager().getNumberOfTargets(), 6u);
-    nodes[0]->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] {
-        ++steps[0];
-    }))));
+    nodes[0]->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { ++steps[0]; }))));
     frames();  // its first step counts no time
     destroy(1);
     EXPECT_EQ(alive().first, (std::vector<int>{0, 3, 5, 7, 9, 11}));

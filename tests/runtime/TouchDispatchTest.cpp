@@ -22,7 +22,7 @@ struct Recorder {
         listener->onTouchEnded = [this](Touch*, Event*) { events.push_back("ended"); };
         listener->onTouchCancelled = [this](Touch*, Event*) { events.push_back("cancelled"); };
         return Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener),
-                                                                                                   node);
+                                                                                                    node);
     }
 };
 }  // namespace
@@ -37,8 +37,8 @@ protected:
     }
     MenuItemImage* addButton(float x, float y, int* presses) {
         setAssetRoot(TIDY_TEST_DATA);
-        auto item = MenuItemImage::create("demo/button.png", "demo/button.png",
-                                          [presses](MenuItemImage*) { ++*presses; });
+        auto item =
+            MenuItemImage::create("demo/button.png", "demo/button.png", [presses](MenuItemImage*) { ++*presses; });
         item->setPosition(x, y);
         if (!menu) menu = layer->addChild(Menu::create(), 10);
         return menu->addItem(std::move(item));

@@ -97,7 +97,8 @@ TEST_F(AssetErrors, PicturesLargerThanTheTextureLimitAreRefusedFromTheirHeader) 
 }
 
 TEST_F(AssetErrors, APictureInAnotherFormatIsRefusedByName) {
-    setAssetRoot(packWith({{"Main menu/bg.png", "<svg xmlns='http://www.w3.org/2000/svg' width='16000' height='16000'/>"}}));
+    setAssetRoot(
+        packWith({{"Main menu/bg.png", "<svg xmlns='http://www.w3.org/2000/svg' width='16000' height='16000'/>"}}));
     EXPECT_EQ(Sprite::create("Main menu/bg.png")->getContentSize(), Size(0, 0));
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0], "cannot load image \"Main menu/bg.png\": not a PNG picture");
@@ -107,8 +108,8 @@ TEST_F(AssetErrors, AssetPathsThatLeaveThePackAreRefusedAndReported) {
     const std::string burst = fileBytes(TIDY_TEST_DATA "/particles/burst.plist");
     std::string escaping = burst;
     escaping.replace(escaping.find("dot.png"), 7, "../../../../etc/passwd");
-    setAssetRoot(packWith({{"inner/button.png", fileBytes(TIDY_TEST_DATA "/demo/button.png")},
-                           {"particles/escaping.plist", escaping}}));
+    setAssetRoot(packWith(
+        {{"inner/button.png", fileBytes(TIDY_TEST_DATA "/demo/button.png")}, {"particles/escaping.plist", escaping}}));
     auto sprites = {"../inner/button.png", "inner/../inner/button.png", "/etc/passwd", ".."};
     for (const char* path : sprites) {
         errors_.clear();
@@ -121,7 +122,8 @@ TEST_F(AssetErrors, AssetPathsThatLeaveThePackAreRefusedAndReported) {
     ParticleSystem::create("../particles/burst.plist");
     ParticleSystem::create("particles/escaping.plist");
     ASSERT_EQ(errors_.size(), 3u);
-    for (const std::string& error : errors_) EXPECT_NE(error.find("outside the asset pack"), std::string::npos) << error;
+    for (const std::string& error : errors_)
+        EXPECT_NE(error.find("outside the asset pack"), std::string::npos) << error;
     EXPECT_NE(errors_[2].find("textureFileName \"../../../../etc/passwd\""), std::string::npos) << errors_[2];
     EXPECT_EQ(Sprite::create("inner/button.png")->getContentSize().width, 80);
 }
@@ -145,8 +147,8 @@ TEST_F(AssetErrors, AParticleDescriptionWithValuesOutOfRangeLoadsClampedWithOneE
     wild.replace(wild.find("<real>120</real>"), 16, "<real>1e300</real>");   // speed
     wild.replace(wild.find("<real>0.2</real>"), 16, "<real>-7</real>");      // duration
     wild.replace(wild.find("<real>-50</real>"), 16, "<real>-1e300</real>");  // gravity
-    setAssetRoot(packWith({{"particles/wild.plist", wild},
-                           {"particles/dot.png", fileBytes(TIDY_TEST_DATA "/particles/dot.png")}}));
+    setAssetRoot(packWith(
+        {{"particles/wild.plist", wild}, {"particles/dot.png", fileBytes(TIDY_TEST_DATA "/particles/dot.png")}}));
     auto system = ParticleSystem::create("particles/wild.plist");
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0],

@@ -69,7 +69,8 @@ TEST_F(SceneSkeleton, EveryRoomBuildsLoadsItsAssetsAndLeavesOnlyByItsShownNextBu
         auto* button = dynamic_cast<Sprite*>(node("nextButton"));
         ASSERT_NE(button, nullptr);
         const Rect box = button->getBoundingBox();
-        const Vec2 centre = button->getParent()->convertToWorldSpace({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2});
+        const Vec2 centre =
+            button->getParent()->convertToWorldSpace({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2});
         tap(centre);
         frames(31);
         const std::string leaving = "transition progress-horizontal 0.5 " + std::string(room.exit.destination);

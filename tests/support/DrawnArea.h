@@ -22,7 +22,8 @@ inline DrawnArea drawnArea(const std::string& packPath) {
     area.width = picture->w;
     area.height = picture->h;
     for (int y = 0; y < picture->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
         for (int x = 0; x < picture->w; ++x) {
             if ((row[x] >> 24) <= 16) continue;  // faint antialiasing does not count
             if (area.top < 0) area.top = y;

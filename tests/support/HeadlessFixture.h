@@ -36,11 +36,26 @@ protected:
     void frames(int n = 1) { runtime_->runFrames(n); }
 
     // A touch at design points, each event followed by one frame.
-    void down(float x, float y) { runtime_->touchBegan({x, y}); frames(); }
-    void move(float x, float y) { runtime_->touchMoved({x, y}); frames(); }
-    void up(float x, float y) { runtime_->touchEnded({x, y}); frames(); }
-    void cancel(float x, float y) { runtime_->touchCancelled({x, y}); frames(); }
-    void tap(float x, float y) { down(x, y); up(x, y); }
+    void down(float x, float y) {
+        runtime_->touchBegan({x, y});
+        frames();
+    }
+    void move(float x, float y) {
+        runtime_->touchMoved({x, y});
+        frames();
+    }
+    void up(float x, float y) {
+        runtime_->touchEnded({x, y});
+        frames();
+    }
+    void cancel(float x, float y) {
+        runtime_->touchCancelled({x, y});
+        frames();
+    }
+    void tap(float x, float y) {
+        down(x, y);
+        up(x, y);
+    }
     void down(engine::Vec2 p) { down(p.x, p.y); }
     void move(engine::Vec2 p) { move(p.x, p.y); }
     void up(engine::Vec2 p) { up(p.x, p.y); }

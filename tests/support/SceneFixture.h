@@ -2,12 +2,12 @@
 // trace, and helpers to start a scene and find its members by name.
 #pragma once
 
-#include "host/PlayerSettings.h"
-#include "host/RecordingHostBridge.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "host/PlayerSettings.h"
+#include "host/RecordingHostBridge.h"
 #include "scenes/SceneRegistry.h"
 #include "support/HeadlessFixture.h"
 #include "support/PointChecks.h"
@@ -58,9 +58,7 @@ protected:
         return dynamic_cast<engine::ParticleSystem*>(node(name));
     }
     // The name of a member list's entry, "items[0]" for the first of `items`.
-    static std::string entry(const std::string& list, size_t index) {
-        return list + "[" + std::to_string(index) + "]";
-    }
+    static std::string entry(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
     size_t clicks() const { return countTrace("sound sound/btnclick.wav"); }
     size_t sparkles() const { return countTrace("sound sound/sparkle.wav"); }
     std::string runningSceneName() const {

@@ -62,9 +62,7 @@ void GateDialogue::keyTapped(KeyCode key) {
     if (key == KeyCode::Enter && entryIsComplete()) answer();
 }
 
-void GateDialogue::answer() {
-    finish(std::stoi(entry_) == question_.answer ? Outcome::Confirmed : Outcome::Cancelled);
-}
+void GateDialogue::answer() { finish(std::stoi(entry_) == question_.answer ? Outcome::Confirmed : Outcome::Cancelled); }
 
 void GateDialogue::drawContent(Renderer& renderer) {
     for (int i = 0; i < ParentalGate::kAnswerDigits; ++i) {

@@ -34,7 +34,7 @@ void drawPanel(engine::Renderer& renderer, const engine::Rect& area, engine::Col
 
 // A label centred on `centre`.
 std::unique_ptr<engine::Label> makeLabel(const std::string& text, float fontSize, engine::Vec2 centre,
-                                           engine::Color4B color);
+                                         engine::Color4B color);
 void drawLabel(engine::Renderer& renderer, engine::Label& label);
 
 }  // namespace desktop

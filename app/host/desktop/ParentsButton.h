@@ -34,7 +34,7 @@ public:
 
 private:
     std::function<void()> onTapped_;
-    std::set<int> pressing_;  // touches that began on the button
+    std::set<int> pressing_;                // touches that began on the button
     std::unique_ptr<engine::Sprite> icon_;  // made when first drawn
 };
 

@@ -48,8 +48,7 @@ std::string renderSvgToPng(const std::filesystem::path& svg, const std::filesyst
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh));
     Context context(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, width, height};
-    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error))
-        return takeMessage(error);
+    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) return takeMessage(error);
 
     std::error_code ignored;
     std::filesystem::create_directories(png.parent_path(), ignored);

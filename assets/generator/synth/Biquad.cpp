@@ -20,8 +20,10 @@ Angle angleOf(double frequencyHz, double q) {
 }  // namespace
 
 Biquad::Biquad(double b0, double b1, double b2, double a0, double a1, double a2)
-    : b0_(static_cast<float>(b0 / a0)), b1_(static_cast<float>(b1 / a0)),
-      b2_(static_cast<float>(b2 / a0)), a1_(static_cast<float>(a1 / a0)),
+    : b0_(static_cast<float>(b0 / a0)),
+      b1_(static_cast<float>(b1 / a0)),
+      b2_(static_cast<float>(b2 / a0)),
+      a1_(static_cast<float>(a1 / a0)),
       a2_(static_cast<float>(a2 / a0)) {}
 
 Biquad Biquad::lowPass(double cutoffHz, double q) {

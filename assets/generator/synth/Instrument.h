@@ -15,7 +15,7 @@ struct Envelope {
 };
 
 struct Partial {
-    double ratio;      // frequency as a multiple of the note's
+    double ratio;  // frequency as a multiple of the note's
     double amplitude;
 };
 

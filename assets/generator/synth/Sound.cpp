@@ -9,8 +9,7 @@ namespace synth {
 
 Sound Sound::silence(int channelCount, double seconds) {
     Sound sound;
-    sound.channels.assign(static_cast<std::size_t>(channelCount),
-                          std::vector<float>(framesOf(seconds), 0.0f));
+    sound.channels.assign(static_cast<std::size_t>(channelCount), std::vector<float>(framesOf(seconds), 0.0f));
     return sound;
 }
 

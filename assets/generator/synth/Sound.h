@@ -20,9 +20,7 @@ struct Sound {
 };
 
 inline double secondsOf(std::size_t frame) { return static_cast<double>(frame) / kSampleRate; }
-inline std::size_t framesOf(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
-}
+inline std::size_t framesOf(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 // Scales the sound so that its loudest sample reaches `peak`.
 void normalise(Sound& sound, float peak);

@@ -173,7 +173,8 @@ private:
     Result frames() const {
         if (words_.size() != 2) return usage("frames N");
         auto n = parseCount(words_[1]);
-        if (!n || *n > kMaxReplayFrames) return "N must be a whole number from 0 to " + std::to_string(kMaxReplayFrames);
+        if (!n || *n > kMaxReplayFrames)
+            return "N must be a whole number from 0 to " + std::to_string(kMaxReplayFrames);
         ReplayCommand command = commandOf(ReplayCommand::Kind::Frames);
         command.count = *n;
         return command;
@@ -249,8 +250,8 @@ Vec2 rubOffset(int k, float radius) {
     return kRound[k % 8] * radius;
 }
 
-std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,
-                                                                  const std::set<std::string, std::less<>>& hostMethods) {
+std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(
+    std::string_view text, const std::string& fileName, const std::set<std::string, std::less<>>& hostMethods) {
     std::vector<ReplayCommand> commands;
     int lineNumber = 0;
     long totalFrames = 0;

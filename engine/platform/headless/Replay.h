@@ -32,16 +32,32 @@
 namespace engine {
 
 struct ReplayCommand {
-    enum class Kind { Down, Move, Up, Cancel, Drag, Rub, Key, KeyDown, KeyUp, Frames, HostInterstitialClosed, HostMissing,
-                      Background, Foreground, Screenshot, Dump };
+    enum class Kind {
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Drag,
+        Rub,
+        Key,
+        KeyDown,
+        KeyUp,
+        Frames,
+        HostInterstitialClosed,
+        HostMissing,
+        Background,
+        Foreground,
+        Screenshot,
+        Dump
+    };
     Kind kind = Kind::Dump;
     int line = 0;
-    Vec2 from, to;           // touches; drag; rub's centre
-    int count = 0;           // frames; drag steps; rub moves
-    float radius = 0;        // rub
+    Vec2 from, to;     // touches; drag; rub's centre
+    int count = 0;     // frames; drag steps; rub moves
+    float radius = 0;  // rub
     KeyCode key = KeyCode::None;
-    bool flag = false;       // interstitial-closed
-    std::string text;        // host method; screenshot file
+    bool flag = false;  // interstitial-closed
+    std::string text;   // host method; screenshot file
 };
 
 struct ReplayError {
@@ -65,8 +81,8 @@ inline constexpr float kMaxReplayCoordinate = 100000;
 inline constexpr size_t kMaxReplayFileBytes = 16 * 1024 * 1024;
 
 // `hostMethods` names the methods `host missing` accepts.
-std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(std::string_view text, const std::string& fileName,
-                                                                  const std::set<std::string, std::less<>>& hostMethods);
+std::variant<std::vector<ReplayCommand>, ReplayError> parseReplay(
+    std::string_view text, const std::string& fileName, const std::set<std::string, std::less<>>& hostMethods);
 
 std::optional<KeyCode> keyCodeByName(std::string_view name);
 

@@ -19,10 +19,22 @@ bool ReplayDriver::execute(const ReplayCommand& c, std::string* error) {
         if (hook) hook(std::forward<decltype(args)>(args)...);
     };
     switch (c.kind) {
-        case Kind::Down: runtime_.touchBegan(c.from); runtime_.runFrames(1); break;
-        case Kind::Move: runtime_.touchMoved(c.from); runtime_.runFrames(1); break;
-        case Kind::Up: runtime_.touchEnded(c.from); runtime_.runFrames(1); break;
-        case Kind::Cancel: runtime_.touchCancelled(c.from); runtime_.runFrames(1); break;
+        case Kind::Down:
+            runtime_.touchBegan(c.from);
+            runtime_.runFrames(1);
+            break;
+        case Kind::Move:
+            runtime_.touchMoved(c.from);
+            runtime_.runFrames(1);
+            break;
+        case Kind::Up:
+            runtime_.touchEnded(c.from);
+            runtime_.runFrames(1);
+            break;
+        case Kind::Cancel:
+            runtime_.touchCancelled(c.from);
+            runtime_.runFrames(1);
+            break;
         case Kind::Drag:
             runtime_.touchBegan(c.from);
             runtime_.runFrames(1);
@@ -45,13 +57,25 @@ bool ReplayDriver::execute(const ReplayCommand& c, std::string* error) {
             runtime_.keyReleased(c.key);
             runtime_.runFrames(1);
             break;
-        case Kind::KeyDown: runtime_.keyPressed(c.key); runtime_.runFrames(1); break;
-        case Kind::KeyUp: runtime_.keyReleased(c.key); runtime_.runFrames(1); break;
+        case Kind::KeyDown:
+            runtime_.keyPressed(c.key);
+            runtime_.runFrames(1);
+            break;
+        case Kind::KeyUp:
+            runtime_.keyReleased(c.key);
+            runtime_.runFrames(1);
+            break;
         case Kind::Frames: runtime_.runFrames(c.count); break;
         case Kind::HostInterstitialClosed: call(hooks_.setInterstitialClosed, c.flag); break;
         case Kind::HostMissing: call(hooks_.setHostMethodMissing, c.text); break;
-        case Kind::Background: call(hooks_.enterBackground); runtime_.runFrames(1); break;
-        case Kind::Foreground: call(hooks_.enterForeground); runtime_.runFrames(1); break;
+        case Kind::Background:
+            call(hooks_.enterBackground);
+            runtime_.runFrames(1);
+            break;
+        case Kind::Foreground:
+            call(hooks_.enterForeground);
+            runtime_.runFrames(1);
+            break;
         case Kind::Screenshot: return runtime_.screenshot(c.text, error);
         case Kind::Dump: call(hooks_.print, runtime_.dump()); break;
     }

@@ -7,8 +7,8 @@
 namespace engine {
 
 SoftwareScreen::SoftwareScreen(Size size, uint32_t format) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
-                                              format);
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32, format);
     makeRenderer();
 }
 

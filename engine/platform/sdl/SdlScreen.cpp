@@ -74,8 +74,8 @@ void SdlScreen::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED: needsRedraw_ = true; break;
         default:
             if (auto change = lifecycle_.onWindowEvent(event.event); change && settings_.onLifecycle)
-                settings_.onLifecycle(*change, *change == Lifecycle::Background ? input_.cancelAll()
-                                                                                 : std::vector<InputEvent>{});
+                settings_.onLifecycle(
+                    *change, *change == Lifecycle::Background ? input_.cancelAll() : std::vector<InputEvent>{});
             break;
     }
 }

@@ -112,9 +112,8 @@ void SdlWindow::fitRendererTo(const View& view) {
     const float ky = points.height > 0 ? pixels.height / points.height : 1;
     const Rect viewport = view.getViewportRect();
     const Color3B bars = view.getBarColor();
-    renderer_->setViewport(Rect(viewport.minX() * kx, viewport.minY() * ky, viewport.size.width * kx,
-                                viewport.size.height * ky),
-                           bars);
+    renderer_->setViewport(
+        Rect(viewport.minX() * kx, viewport.minY() * ky, viewport.size.width * kx, viewport.size.height * ky), bars);
 }
 
 void SdlWindow::fitDirectorView() {

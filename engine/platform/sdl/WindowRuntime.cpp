@@ -21,8 +21,8 @@ WindowRuntime::WindowRuntime(WindowMode mode)
                    [this] {
                        if (SdlWindow* w = window()) w->setFullscreen(!w->isFullscreen());
                    },
-               .onLifecycle = [](Lifecycle change, const std::vector<InputEvent>& held) { changeLifecycle(change, held); }}) {
-}
+               .onLifecycle = [](Lifecycle change,
+                                 const std::vector<InputEvent>& held) { changeLifecycle(change, held); }}) {}
 
 double WindowRuntime::now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

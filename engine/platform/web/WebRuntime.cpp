@@ -15,11 +15,10 @@ WebRuntime::WebRuntime(WebClock clock)
                .lifecycle = LifecycleSource::Visibility,
                .onWindowMade = nullptr,
                .toggleFullscreen = browser::toggleFullscreen,
-               .onLifecycle =
-                   [this](Lifecycle change, const std::vector<InputEvent>& held) {
-                       hidden_ = change == Lifecycle::Background;
-                       followLifecycle(held);
-                   }}) {
+               .onLifecycle = [this](Lifecycle change, const std::vector<InputEvent>& held) {
+                   hidden_ = change == Lifecycle::Background;
+                   followLifecycle(held);
+               }}) {
     if (screen_.isReady()) browser::installAudioUnlock();
 }
 

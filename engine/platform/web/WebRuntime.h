@@ -7,8 +7,8 @@
 // full screen. Mouse and touch arrive through the desktop's InputTranslator: the left
 // button is touch 0, each finger its own touch, so a second finger never takes over a
 // drag. Hiding the tab, or the page covering the game (its turn-the-device card), is the
-// application's background; showing it again and uncovering it, its foreground. Browsers start audio only after a gesture: the first touch or key resumes
-// the page's audio. F11 switches the page to full screen and back.
+// application's background; showing it again and uncovering it, its foreground. Browsers start audio only after a
+// gesture: the first touch or key resumes the page's audio. F11 switches the page to full screen and back.
 //
 // The browser clock runs a frame (FrameLoop) at each animation frame that comes at least
 // kMinFrameFraction of the animation interval after the last one (so a 120 Hz screen

@@ -58,7 +58,7 @@ constexpr std::array<PieceRow, kPieceCount> kPieces = {{
     /* 23 */ {{472.51f, 418.64f}, 2, kFixed, kNoDestination, kHidden},
     /* 24 */ {{394.89f, 78.20f}, 0, kBelongs, kPegFirst},
     /* 25 */ {{838.67f, 61.23f}, 0, kBelongs, kPegSecond},
-    /* 26 */ {{285.21f, 138.10f}, 4, kFixed},                              // basket front
+    /* 26 */ {{285.21f, 138.10f}, 4, kFixed},  // basket front
     /* 27 */ {{442.98f, 53.24f}, 0, kBelongs, kBedsideGuitar, kPulses},
     /* 28 */ {{-300.0f, 135.11f}, 2, PieceRole::Tool1},
     /* 29 */ {{-828.54f, 258.90f}, 0, kFixed},
@@ -66,15 +66,15 @@ constexpr std::array<PieceRow, kPieceCount> kPieces = {{
     /* 31 */ {{-756.83f, 564.40f}, 0, kFixed},
     /* 32 */ {{-300.0f, 566.40f}, 2, kMovable},
     /* 33 */ {{322.29f, 93.85f}, 0, kMovable, kNoDestination, kHidden},
-    /* 34 */ {{690.18f, 482.54f}, 2, kFixed},                              // the lamp's light
+    /* 34 */ {{690.18f, 482.54f}, 2, kFixed},  // the lamp's light
     /* 35 */ {{-300.0f, 321.0f}, 2, PieceRole::Tool2},
-    /* 36 */ {{-300.0f, 438.61f}, 2, kMovable},                            // tool 3
+    /* 36 */ {{-300.0f, 438.61f}, 2, kMovable},  // tool 3
     /* 37 */ {{662.34f, 107.15f}, 0, kBelongs, kPillowPlace},
-    /* 38 */ {{687.65f, 478.54f}, 0, kFixed},                              // the lamp
+    /* 38 */ {{687.65f, 478.54f}, 0, kFixed},  // the lamp
     /* 39 */ {{-275.93f, 269.88f}, 0, kFixed},
     /* 40 */ {{-900.21f, 445.27f}, 0, kFixed},
     /* 41 */ {{-646.31f, 352.75f}, 0, kFixed},
-    /* 42 */ {{372.11f, 425.63f}, 0, kFixed},                              // curtains
+    /* 42 */ {{372.11f, 425.63f}, 0, kFixed},  // curtains
     /* 43 */ {{142.63f, 50.14f}, 4, kBelongs, kToyBox, kPulses},
     /* 44 */ {{440.02f, 120.88f}, 4, kBelongs, kToyBox, kPulses},
     /* 45 */ {{50.63f, 112.14f}, 4, kBelongs, kToyBox, kPulses},

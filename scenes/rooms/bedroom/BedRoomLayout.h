@@ -43,13 +43,13 @@ struct DestinationRow {
 
 enum Destination : int {
     kNoDestination = -1,
-    kToyBox,          // target1: pieces 1, 2, 43 to 46
-    kLaundryBasket,   // target3: pieces 3 to 16
-    kBedsideFrame,    // target21: piece 21
-    kPegFirst,        // target24: piece 24
-    kPegSecond,       // target24: piece 25
-    kBedsideGuitar,   // target27: piece 27
-    kPillowPlace,     // target37: piece 37
+    kToyBox,         // target1: pieces 1, 2, 43 to 46
+    kLaundryBasket,  // target3: pieces 3 to 16
+    kBedsideFrame,   // target21: piece 21
+    kPegFirst,       // target24: piece 24
+    kPegSecond,      // target24: piece 25
+    kBedsideGuitar,  // target27: piece 27
+    kPillowPlace,    // target37: piece 37
     kDestinationCount
 };
 extern const std::array<DestinationRow, kDestinationCount> kDestinations;

@@ -42,8 +42,8 @@ bool BedRoomScene::init() {
 
 void BedRoomScene::addSpots(const std::array<SpotRow, 3>& rows, Spots& spots, const char* listName) {
     for (size_t i = 0; i < rows.size(); ++i)
-        spots[i] = addSprite(piecePicture(rows[i].picture), rows[i].position, 0,
-                             listEntry(listName, static_cast<int>(i)));
+        spots[i] =
+            addSprite(piecePicture(rows[i].picture), rows[i].position, 0, listEntry(listName, static_cast<int>(i)));
 }
 
 void BedRoomScene::addPieces() {
@@ -60,8 +60,7 @@ void BedRoomScene::addPieces() {
 void BedRoomScene::addToolButtons() {
     for (int k = 0; k < static_cast<int>(kToolButtons.size()); ++k) {
         const ToolButtonRow& row = kToolButtons[k];
-        Sprite* button = addSprite(toolButtonPicture(k + 1), row.position, 0,
-                                   listEntry("toolButtons", k));
+        Sprite* button = addSprite(toolButtonPicture(k + 1), row.position, 0, listEntry("toolButtons", k));
         button->setTag(row.tag);
         button->setVisible(row.shown);
         toolButtons[k] = button;
@@ -69,8 +68,7 @@ void BedRoomScene::addToolButtons() {
 }
 
 void BedRoomScene::addTargets() {
-    for (int t = 0; t < kTargetCount; ++t)
-        targets[t] = addTarget(kTargets[t], 4);
+    for (int t = 0; t < kTargetCount; ++t) targets[t] = addTarget(kTargets[t], 4);
 }
 
 // --- touch down ---------------------------------------------------------------------------
@@ -107,9 +105,7 @@ void BedRoomScene::callUpTool(int tool) {
             sponge->setLocalZOrder(4);
             break;
         }
-        case 3:
-            piece(kDuster)->runAction(MoveTo::create(1.0f, {visibleSize.height / 2, visibleSize.width / 2}));
-            break;
+        case 3: piece(kDuster)->runAction(MoveTo::create(1.0f, {visibleSize.height / 2, visibleSize.width / 2})); break;
     }
 }
 

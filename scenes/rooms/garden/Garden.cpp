@@ -86,8 +86,8 @@ void Garden::addButtons() {
 void Garden::addToolBar() {
     for (size_t k = 0; k < kToolButtons.size(); ++k) {
         const ToolButtonRow& layout = kToolButtons[k];
-        Sprite* button = addSprite(numbered("Garden/Buttons/ui-%d.png", k + 1), layout.position, 0,
-                                   listEntry("toolButtons", k));
+        Sprite* button =
+            addSprite(numbered("Garden/Buttons/ui-%d.png", k + 1), layout.position, 0, listEntry("toolButtons", k));
         button->setTag(layout.tag);
         button->setVisible(layout.shown);
         toolButtons.push_back(button);
@@ -222,8 +222,7 @@ void Garden::carryHammer(Vec2 point) {
     for (size_t nail = 0; nail < nails.size(); ++nail) {
         if (isNailDone[nail]) continue;
         const Sprite* head = nails[nail][0];
-        if (hits(hammer, head->getPosition()) && head->getTag() == kReadyTag)
-            strikeNail(nail);
+        if (hits(hammer, head->getPosition()) && head->getTag() == kReadyTag) strikeNail(nail);
         return;
     }
 }

@@ -59,11 +59,32 @@ struct PieceRow {
 };
 enum Piece : size_t { kWood1Piece, kWood2Piece, kHatiPiece, kPieceCount };
 inline constexpr std::array<PieceRow, kPieceCount> kPieces = {{
-    {"wood1", "Garden/wood1.png", {1184.51f, 66.29f}, kHintPlankTouched, false, {1304.14f, 375.77f}, {1340, 375},
-     kHintWood2, {}},
-    {"wood2", "Garden/wood2.png", {1652.35f, 208.35f}, kHintPlankTouched, false, {1304.47f, 392.03f}, {1304, 392},
-     kHintHati, {}},
-    {"hati", "Garden/hati.png", {1468.60f, 154.97f}, kHintHatiTouched, true, {1415.19f, 254.04f}, {1340, 375}, {},
+    {"wood1",
+     "Garden/wood1.png",
+     {1184.51f, 66.29f},
+     kHintPlankTouched,
+     false,
+     {1304.14f, 375.77f},
+     {1340, 375},
+     kHintWood2,
+     {}},
+    {"wood2",
+     "Garden/wood2.png",
+     {1652.35f, 208.35f},
+     kHintPlankTouched,
+     false,
+     {1304.47f, 392.03f},
+     {1304, 392},
+     kHintHati,
+     {}},
+    {"hati",
+     "Garden/hati.png",
+     {1468.60f, 154.97f},
+     kHintHatiTouched,
+     true,
+     {1415.19f, 254.04f},
+     {1340, 375},
+     {},
      85.86f},
 }};
 inline constexpr float kTurnSeconds = 0.5f;
@@ -131,8 +152,8 @@ constexpr bool addsEveryNailStageOnce() {
     return kNailSprites.size() == kNailCount * kNailStages;
 }
 static_assert(addsEveryNailStageOnce(), "every stage of every nail is added once");
-inline constexpr int kReadyTag = 1;   // the hammer and a stage-1 nail that can be hit
-inline constexpr int kBusyTag = 2;    // while a nail is being hammered
+inline constexpr int kReadyTag = 1;  // the hammer and a stage-1 nail that can be hit
+inline constexpr int kBusyTag = 2;   // while a nail is being hammered
 
 // The hammering of one nail; garden points.
 enum class NailFinish { BurstWithClick, Completion };

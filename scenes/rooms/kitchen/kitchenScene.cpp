@@ -57,8 +57,8 @@ void kitchenScene::addWorkTop() {
 // Every dish waits hidden in the hand, carrying its dirt.
 void kitchenScene::addDishes() {
     for (int i = 0; i < kDishCount; ++i) {
-        dishes[i] = addSprite(numbered("Kitchen/%d.png", i + 1), kDishInHand, kDishInHandZ,
-                              listEntry("dishes", i), characterHand);
+        dishes[i] = addSprite(numbered("Kitchen/%d.png", i + 1), kDishInHand, kDishInHandZ, listEntry("dishes", i),
+                              characterHand);
         dishes[i]->setVisible(false);
         dishMud[i] = addSprite(kDishes[i].dirtPicture, kDishes[i].dirtPosition, 0, listEntry("dishMud", i), dishes[i]);
     }
@@ -121,17 +121,17 @@ void kitchenScene::pickTool(const Sprite* tool, bool locked, Vec2 hintPoint, boo
 // second, the bubbles (which let it be turned off) after two.
 void kitchenScene::turnWaterOn(Vec2 point) {
     if (!hits(tapHandle, point) || foam->getScale() < kFoamFull) return;
-    tapHandle->runAction(Sequence::create(
-        CallFunc::create([this] { tapStream->setVisible(true); }), CallFunc::create([] { playEffect(kShowerSound); }),
-        DelayTime::create(kWaterRisesSeconds), CallFunc::create([this] {
-            sinkWater->setVisible(true);
-            ripple->setVisible(true);
-        }),
-        DelayTime::create(kBubblesRiseSeconds), CallFunc::create([this] {
-            sinkBubbles->setVisible(true);
-            foam->setVisible(false);
-        }),
-        DelayTime::create(kRinseSettleSeconds)));
+    tapHandle->runAction(Sequence::create(CallFunc::create([this] { tapStream->setVisible(true); }),
+                                          CallFunc::create([] { playEffect(kShowerSound); }),
+                                          DelayTime::create(kWaterRisesSeconds), CallFunc::create([this] {
+                                              sinkWater->setVisible(true);
+                                              ripple->setVisible(true);
+                                          }),
+                                          DelayTime::create(kBubblesRiseSeconds), CallFunc::create([this] {
+                                              sinkBubbles->setVisible(true);
+                                              foam->setVisible(false);
+                                          }),
+                                          DelayTime::create(kRinseSettleSeconds)));
     hintAt(kHintTapRinsing);
     foam->setScale(0);
 }
@@ -212,9 +212,8 @@ void kitchenScene::pourSoap() {
     shampoo->runAction(Sequence::create(
         RotateTo::create(kPourStepSeconds, kPourTurn), DelayTime::create(kPourStepSeconds),
         CallFunc::create([this] { soapLiquid->setVisible(true); }),
-        CallFunc::create([this] { sparkleWithChimeAt(kSoapSparkle); }),
-        RotateTo::create(kPourStepSeconds, 0), MoveTo::create(kPourStepSeconds, kShampooHome),
-        CallFunc::create([this] { isSpongeLocked = false; })));
+        CallFunc::create([this] { sparkleWithChimeAt(kSoapSparkle); }), RotateTo::create(kPourStepSeconds, 0),
+        MoveTo::create(kPourStepSeconds, kShampooHome), CallFunc::create([this] { isSpongeLocked = false; })));
 }
 
 void kitchenScene::carrySponge(Vec2 point) {

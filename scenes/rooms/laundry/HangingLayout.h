@@ -20,7 +20,12 @@ inline constexpr int kTopClothZ = 7;
 
 // Marker i on the line, for cloth i; from the leftmost to the rightmost.
 inline constexpr std::array<Vec2, kClothCount> kHangPointPositions = {{
-    {148.74f, 427}, {267, 413}, {375.4f, 402}, {497.35f, 395}, {619.3f, 394}, {752.02f, 391},
+    {148.74f, 427},
+    {267, 413},
+    {375.4f, 402},
+    {497.35f, 395},
+    {619.3f, 394},
+    {752.02f, 391},
 }};
 inline constexpr int kHangPointZ = 6;
 // A hung cloth's centre is this far below its marker.

@@ -1,6 +1,5 @@
 #include "scenes/rooms/laundry/HangingScene.h"
 
-
 using namespace engine;
 using namespace hanging;
 
@@ -16,14 +15,14 @@ bool HangingScene::init() {
 
 void HangingScene::addClothes() {
     for (size_t i = 0; i < clothes.size(); ++i)
-        clothes[i] = addSprite(numbered("hanging sceen/%d.png", i + 1), kInTheBasket,
-                               kTopClothZ - static_cast<int>(i), listEntry("clothes", i));
+        clothes[i] = addSprite(numbered("hanging sceen/%d.png", i + 1), kInTheBasket, kTopClothZ - static_cast<int>(i),
+                               listEntry("clothes", i));
 }
 
 void HangingScene::addHangPoints() {
     for (size_t i = 0; i < hangPoints.size(); ++i)
-        hangPoints[i] = addSprite("hanging sceen/11.png", kHangPointPositions[i], kHangPointZ,
-                                  listEntry("hangPoints", i));
+        hangPoints[i] =
+            addSprite("hanging sceen/11.png", kHangPointPositions[i], kHangPointZ, listEntry("hangPoints", i));
 }
 
 void HangingScene::addBasketAndButton() {

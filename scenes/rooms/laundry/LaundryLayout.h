@@ -43,7 +43,7 @@ inline constexpr Vec2 kBottleStart{391.78f, 250.62f};
 inline constexpr int kBottleZ = 10;
 inline constexpr Vec2 kCapPlace{390.16f, 333};
 inline constexpr int kCapZ = 1;
-inline constexpr int kBottleTag = 2;  // the bottle and its cap
+inline constexpr int kBottleTag = 2;          // the bottle and its cap
 inline constexpr float kBottleUnderCap = 80;  // the bottle's centre below the cap's
 inline constexpr Vec2 kBottleStream{631, 512};
 inline constexpr int kBottleStreamZ = 1;

@@ -37,10 +37,10 @@ void laundaryScene::addMachine() {
     addSprite("Lanudry sceen/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0, "background");
     drumClothes.reserve(kDrumClothCount);
     for (int i = 0; i < kDrumClothCount; ++i)
-        drumClothes.push_back(addSprite(numbered("Lanudry sceen/%d.png", kFirstDrumPicture + i),
-                                        kDrumClothes, kDrumClothesZ, listEntry("drumClothes", i)));
-    machineFrontCap = addSprite("Lanudry sceen/machine-front-cap.png", kMachineFrontCap, kMachineFrontCapZ,
-                                "machineFrontCap");
+        drumClothes.push_back(addSprite(numbered("Lanudry sceen/%d.png", kFirstDrumPicture + i), kDrumClothes,
+                                        kDrumClothesZ, listEntry("drumClothes", i)));
+    machineFrontCap =
+        addSprite("Lanudry sceen/machine-front-cap.png", kMachineFrontCap, kMachineFrontCapZ, "machineFrontCap");
     machineWater = addSprite("Lanudry sceen/machine-water.png", kMachineInside, kMachineWaterZ, "machineWater");
     machineWater->setVisible(false);
     machineBubble = addSprite("Lanudry sceen/machine-bubble.png", kMachineInside, kMachineBubbleZ, "machineBubble");
@@ -127,19 +127,19 @@ void laundaryScene::carryPipe(Vec2 point) {
 
 // 1 s to settle, 3 s of water, 2 s to leave; then the bottle is next.
 void laundaryScene::runWater() {
-    pipe->runAction(Sequence::create(
-        DelayTime::create(kBeforePouring), CallFunc::create([this] {
-            pipeStream->setVisible(true);
-            pipeStream->setPosition(kPipeStreamPouring);
-        }),
-        CallFunc::create([] { playEffect(kShowerSound); }), DelayTime::create(kWaterPouring), CallFunc::create([this] {
-            fadeIntoView(machineWater, kFillSeconds);
-            pipeStream->setVisible(false);
-        }),
-        MoveTo::create(kPipeLeavingSeconds, kPipeLeaving), CallFunc::create([this] {
-            cap->runAction(pulseForever(kCapPulse));
-            isBottleEnabled = true;
-        })));
+    pipe->runAction(Sequence::create(DelayTime::create(kBeforePouring), CallFunc::create([this] {
+                                         pipeStream->setVisible(true);
+                                         pipeStream->setPosition(kPipeStreamPouring);
+                                     }),
+                                     CallFunc::create([] { playEffect(kShowerSound); }),
+                                     DelayTime::create(kWaterPouring), CallFunc::create([this] {
+                                         fadeIntoView(machineWater, kFillSeconds);
+                                         pipeStream->setVisible(false);
+                                     }),
+                                     MoveTo::create(kPipeLeavingSeconds, kPipeLeaving), CallFunc::create([this] {
+                                         cap->runAction(pulseForever(kCapPulse));
+                                         isBottleEnabled = true;
+                                     })));
 }
 
 // The cap stays hidden from the first drag until the pour is over.
@@ -155,20 +155,20 @@ void laundaryScene::carryBottle(Vec2 point) {
 
 // 8 s: tip over the machine, pour, foam up, stand up again and go back under the cap.
 void laundaryScene::pourDetergent() {
-    bottle->runAction(Sequence::create(
-        DelayTime::create(kBeforePouring), RotateTo::create(kTipSeconds, kTippedOver),
-        CallFunc::create([this] { bottleStream->setVisible(true); }),
-        CallFunc::create([] { playEffect(kShowerSound); }),
-        DelayTime::create(kDetergentPouring), CallFunc::create([this] {
-            fadeIntoView(machineBubble, kFillSeconds);
-            bottleStream->setVisible(false);
-        }),
-        DelayTime::create(kFoamRising), RotateTo::create(kTipSeconds, kBackUpright),
-        DelayTime::create(kBeforeTheButton), CallFunc::create([this] {
-            isMachineButtonEnabled = true;
-            cap->setVisible(true);
-            bottle->setPosition(cap->getPositionX(), cap->getPositionY() - kBottleUnderCap);
-        })));
+    bottle->runAction(Sequence::create(DelayTime::create(kBeforePouring), RotateTo::create(kTipSeconds, kTippedOver),
+                                       CallFunc::create([this] { bottleStream->setVisible(true); }),
+                                       CallFunc::create([] { playEffect(kShowerSound); }),
+                                       DelayTime::create(kDetergentPouring), CallFunc::create([this] {
+                                           fadeIntoView(machineBubble, kFillSeconds);
+                                           bottleStream->setVisible(false);
+                                       }),
+                                       DelayTime::create(kFoamRising), RotateTo::create(kTipSeconds, kBackUpright),
+                                       DelayTime::create(kBeforeTheButton), CallFunc::create([this] {
+                                           isMachineButtonEnabled = true;
+                                           cap->setVisible(true);
+                                           bottle->setPosition(cap->getPositionX(),
+                                                               cap->getPositionY() - kBottleUnderCap);
+                                       })));
 }
 
 // --- touch up -----------------------------------------------------------------------------

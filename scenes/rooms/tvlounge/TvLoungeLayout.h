@@ -18,8 +18,19 @@ using engine::Vec2;
 inline constexpr int kItemCount = 13;
 inline constexpr rows::ListRow kItemsList{"items", "T.v room/%d.png", 50};
 inline constexpr std::array<Vec2, kItemCount> kItems = {{
-    {239.47f, 56},  {390, 7},       {390.83f, 124}, {340.2f, 50},  {215.01f, 21}, {606.41f, 86}, {499.92f, 17},
-    {614.17f, 14},  {669.72f, 79},  {540.21f, 51},  {284.67f, 73}, {667.49f, 19}, {295.59f, 33},
+    {239.47f, 56},
+    {390, 7},
+    {390.83f, 124},
+    {340.2f, 50},
+    {215.01f, 21},
+    {606.41f, 86},
+    {499.92f, 17},
+    {614.17f, 14},
+    {669.72f, 79},
+    {540.21f, 51},
+    {284.67f, 73},
+    {667.49f, 19},
+    {295.59f, 33},
 }};
 inline constexpr int kCarriedItemZ = 1;
 
@@ -43,10 +54,24 @@ inline constexpr FadeRule kStainFade{10, 5, 10};
 // while it waits.
 enum ToolIndex : size_t { kBroomTool, kPaintTool };
 inline constexpr std::array<rows::ToolRow, 2> kTools = {{
-    {{"broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1}, {"broom", "bath room/jaru.png", {}, 2},
-     rows::Turn{40, 0.1f}, {300, 300}, {1.3f}, 0.5f, 2, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
-    {{"paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1}, {"paintTool", "bath room/paint.png", {}, 2},
-     std::nullopt, {300, 300}, {1.2f, false}, 0.5f, 3, 0, rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
+    {{"broomButton", "T.v room/ui-1.png", {61.77f, 329}, 1},
+     {"broom", "bath room/jaru.png", {}, 2},
+     rows::Turn{40, 0.1f},
+     {300, 300},
+     {1.3f},
+     0.5f,
+     2,
+     0,
+     rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
+    {{"paintButton", "T.v room/ui-3.png", {61.77f, 429}, 1},
+     {"paintTool", "bath room/paint.png", {}, 2},
+     std::nullopt,
+     {300, 300},
+     {1.2f, false},
+     0.5f,
+     3,
+     0,
+     rows::kClicksWhenBroughtOut | rows::kSettlesWhenPressed},
 }};
 static_assert(kPaintTool + 1 == kTools.size(), "one row for each tool, the paint tool last");
 
@@ -55,9 +80,9 @@ inline constexpr int kDropsBeforeTheTablePart = 12;
 inline constexpr Vec2 kInTheBasket{787, 63};
 
 // The hand's fingertip is at the bottom of its picture, so it stands above what it shows.
-inline constexpr float kHintY = 150;              // over the basket and the table part
-inline constexpr float kHintOverFurniture = 75;   // above the chair, the vase, the cushion
-inline constexpr float kHintOverDirt = 100;       // above a cobweb or a stain
+inline constexpr float kHintY = 150;             // over the basket and the table part
+inline constexpr float kHintOverFurniture = 75;  // above the chair, the vase, the cushion
+inline constexpr float kHintOverDirt = 100;      // above a cobweb or a stain
 inline constexpr float kHintPulse = 1.3f;
 inline constexpr float kShortPulseHalf = 0.2f;
 

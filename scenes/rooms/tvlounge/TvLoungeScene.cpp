@@ -117,8 +117,7 @@ void TvLoungeScene::pressRemote(Vec2 point) {
     if (!hits(remote, point)) return;
     playClick();
     remote->runAction(Sequence::create(MoveTo::create(kRemoteRiseSeconds, kRemoteRaised),
-                                       DelayTime::create(kRemoteWait),
-                                       CallFunc::create([this] { settleRemote(); })));
+                                       DelayTime::create(kRemoteWait), CallFunc::create([this] { settleRemote(); })));
 }
 
 void TvLoungeScene::settleRemote() {
@@ -175,8 +174,8 @@ void TvLoungeScene::carryFurniture(Furniture piece, Vec2 point) {
 void TvLoungeScene::fitTablePart() {
     tableHand->runAction(Sequence::create(
         CallFunc::create([this] {
-            table->runAction(Sequence::create(DelayTime::create(kTableWait),
-                                              RotateTo::create(kTableTurnSeconds, kTableLevel)));
+            table->runAction(
+                Sequence::create(DelayTime::create(kTableWait), RotateTo::create(kTableTurnSeconds, kTableLevel)));
         }),
         DelayTime::create(kTablePartWait), RotateTo::create(kTablePartTurnSeconds, kTablePartUpright),
         DelayTime::create(kTablePartWait), CallFunc::create([this] { tableHand->setPosition(kTablePartFitted); }),

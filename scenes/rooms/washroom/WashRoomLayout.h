@@ -27,8 +27,7 @@ inline constexpr SpriteRow kTub{"tub", "bath room/tub.png", {201.69f, 234}, 0};
 inline constexpr SpriteRow kSinkButton{"sinkButton", "bath room/sink/sink-button.png", {521.92f, 383}, 0};
 inline constexpr SpriteRow kSinkWater{"sinkWater", "bath room/sink/sink-water.png", {502.77f, 346}, 0};
 inline constexpr SpriteRow kSinkLayer{"sinkLayer", "bath room/sink/sink-layer.png", {496.64f, 378}, 0};
-inline constexpr SpriteRow kSinkWaterLayer{"sinkWaterLayer", "bath room/sink/sink-water-layer.png",
-                                           {503.53f, 322}, 0};
+inline constexpr SpriteRow kSinkWaterLayer{"sinkWaterLayer", "bath room/sink/sink-water-layer.png", {503.53f, 322}, 0};
 inline constexpr SpriteRow kSinkWrinkle{"sinkWrinkle", "bath room/sink/sink-wrinkle.png", {499.7f, 343}, 0};
 inline constexpr SpriteRow kBathWrinkle{"bathWrinkle", "bath room/bath-wrinkle.png", {177.88f, 300}, 2};
 inline constexpr SpriteRow kBathButton{"bathButton", "bath room/bath-wall.png", {223.67f, 359}, 2};
@@ -71,35 +70,59 @@ enum class Target { Towel, Things };
 struct ThingRow {
     SpriteRow sprite;
     Target target;
-    Vec2 hint;                   // where the hand points while the thing is held
-    float hintAngle;             // degrees
+    Vec2 hint;        // where the hand points while the thing is held
+    float hintAngle;  // degrees
     rows::Landing lands;
-    bool logsCount;              // writes "count %d" once placed
+    bool logsCount;  // writes "count %d" once placed
 };
 // Turned to over a second once placed.
 constexpr rows::Turn turnedTo(float degrees) { return {degrees, 1.0f}; }
 
 // Indexed by Thing.
 inline constexpr std::array<ThingRow, kThingCount> kThings = {{
-    {{"towel", "bath room/things/towel.png", {425.13f, 65}, 2}, Target::Towel, {602, 479}, -51,
-     {{661.11f, 391}, {661, 391}, std::nullopt}, true},
-    {{"thing6", "bath room/things/6.png", {260.35f, 47}, 0}, Target::Things, {173.41f, 455}, -89,
-     {{335.62f, 476}, {335, 476}, turnedTo(-89)}, true},
-    {{"thing7", "bath room/things/7.png", {671.28f, 163}, 0}, Target::Things, {173.41f, 455}, -89,
-     {{372.24f, 474}, {372, 474}, turnedTo(-94)}, true},
-    {{"thing8", "bath room/things/8.png", {296.97f, 118}, 0}, Target::Things, {173.41f, 455}, -89,
-     {{284.77f, 476}, {284, 476}, turnedTo(94)}, false},
-    {{"thing9", "bath room/things/9.png", {913.03f, 125}, 0}, Target::Things, {42, 525}, -89,
-     {{123.72f, 517}, {123, 530}, turnedTo(-90)}, true},
-    {{"thing10", "bath room/things/10.png", {600.08f, 163}, 0}, Target::Things, {42, 525}, -89,
-     {{209.5f, 511}, {209, 525}, turnedTo(-87)}, true},
+    {{"towel", "bath room/things/towel.png", {425.13f, 65}, 2},
+     Target::Towel,
+     {602, 479},
+     -51,
+     {{661.11f, 391}, {661, 391}, std::nullopt},
+     true},
+    {{"thing6", "bath room/things/6.png", {260.35f, 47}, 0},
+     Target::Things,
+     {173.41f, 455},
+     -89,
+     {{335.62f, 476}, {335, 476}, turnedTo(-89)},
+     true},
+    {{"thing7", "bath room/things/7.png", {671.28f, 163}, 0},
+     Target::Things,
+     {173.41f, 455},
+     -89,
+     {{372.24f, 474}, {372, 474}, turnedTo(-94)},
+     true},
+    {{"thing8", "bath room/things/8.png", {296.97f, 118}, 0},
+     Target::Things,
+     {173.41f, 455},
+     -89,
+     {{284.77f, 476}, {284, 476}, turnedTo(94)},
+     false},
+    {{"thing9", "bath room/things/9.png", {913.03f, 125}, 0},
+     Target::Things,
+     {42, 525},
+     -89,
+     {{123.72f, 517}, {123, 530}, turnedTo(-90)},
+     true},
+    {{"thing10", "bath room/things/10.png", {600.08f, 163}, 0},
+     Target::Things,
+     {42, 525},
+     -89,
+     {{209.5f, 511}, {209, 525}, turnedTo(-87)},
+     true},
 }};
 
 // A touch down takes the things in this order, a move carries them in the other.
-inline constexpr std::array<Thing, kThingCount> kTouchDownOrder = {
-    Thing::Towel, Thing::Thing8, Thing::Thing7, Thing::Thing6, Thing::Thing10, Thing::Thing9};
-inline constexpr std::array<Thing, kThingCount> kTouchMoveOrder = {
-    Thing::Towel, Thing::Thing8, Thing::Thing6, Thing::Thing7, Thing::Thing10, Thing::Thing9};
+inline constexpr std::array<Thing, kThingCount> kTouchDownOrder = {Thing::Towel,  Thing::Thing8,  Thing::Thing7,
+                                                                   Thing::Thing6, Thing::Thing10, Thing::Thing9};
+inline constexpr std::array<Thing, kThingCount> kTouchMoveOrder = {Thing::Towel,  Thing::Thing8,  Thing::Thing6,
+                                                                   Thing::Thing7, Thing::Thing10, Thing::Thing9};
 static_assert(rows::namesEachOnce(kTouchDownOrder) && rows::namesEachOnce(kTouchMoveOrder),
               "each order takes every thing once");
 
@@ -127,16 +150,34 @@ inline constexpr ListRow kGermsList{"germs", "bath room/Germs/g%d.png", 15};
 inline constexpr ListRow kCobwebsList{"cobwebs", "bath room/jala/jala-%d.png", 10};
 
 inline constexpr std::array<Vec2, 7> kWallStains = {{
-    {100.61f, 362}, {336.04f, 370}, {415.6f, 258}, {656.75f, 300}, {797.5f, 500}, {928.25f, 349}, {600.74f, 250},
+    {100.61f, 362},
+    {336.04f, 370},
+    {415.6f, 258},
+    {656.75f, 300},
+    {797.5f, 500},
+    {928.25f, 349},
+    {600.74f, 250},
 }};
 inline constexpr std::array<Vec2, 5> kCracks = {{
-    {103.96f, 233}, {499.34f, 273}, {792.1f, 334}, {798.49f, 146}, {258.04f, 228},
+    {103.96f, 233},
+    {499.34f, 273},
+    {792.1f, 334},
+    {798.49f, 146},
+    {258.04f, 228},
 }};
 inline constexpr std::array<Vec2, 5> kCobwebs = {{
-    {127.24f, 447}, {415.22f, 488}, {580.69f, 523}, {693.04f, 485}, {895.18f, 464},
+    {127.24f, 447},
+    {415.22f, 488},
+    {580.69f, 523},
+    {693.04f, 485},
+    {895.18f, 464},
 }};
 inline constexpr std::array<Vec2, 5> kGerms = {{
-    {819.34f, 287}, {821.25f, 290}, {769.24f, 278}, {821.47f, 253}, {781.29f, 253},
+    {819.34f, 287},
+    {821.25f, 290},
+    {769.24f, 278},
+    {821.47f, 253},
+    {781.29f, 253},
 }};
 static_assert(kWallStains.size() <= kWallStainsList.capacity && kCracks.size() <= kCracksList.capacity &&
                   kCobwebs.size() <= kCobwebsList.capacity && kGerms.size() <= kGermsList.capacity,
@@ -158,16 +199,42 @@ inline constexpr FadeRule kGermFade{10, 5, kFadeStep};
 // middle of the room and is taken there even before its button brings it out.
 enum ToolIndex : size_t { kBroomTool, kPaintTool, kWiperTool, kShowerTool };
 inline constexpr std::array<rows::ToolRow, 4> kTools = {{
-    {{"broomButton", "bath room/ui-1.png", {38.95f, 253}, 1}, {"broom", "bath room/jaru.png", {}, 10},
-     rows::Turn{180, 0.1f}, {500, 300}, {1.8f}, 0.1f, 3, 0, rows::kClicksWhenBroughtOut | rows::kLogsCount},
-    {{"paintButton", "bath room/ui-3.png", {38, 169}, 1}, {"paintTool", "bath room/paint.png", {}, 2},
-     std::nullopt, {500, 300}, {1.2f}, 0.1f, 3, 0.5f, rows::kClicksWhenBroughtOut | rows::kCleansOnceUnlocked},
-    {{"wiperButton", "bath room/ui-5.png", {38, 337}, 2}, {"wiper", "bath room/wiper.png", {}, 10},
-     std::nullopt, {200, 600}, {1.2f}, 0.1f, 1, 0,
+    {{"broomButton", "bath room/ui-1.png", {38.95f, 253}, 1},
+     {"broom", "bath room/jaru.png", {}, 10},
+     rows::Turn{180, 0.1f},
+     {500, 300},
+     {1.8f},
+     0.1f,
+     3,
+     0,
+     rows::kClicksWhenBroughtOut | rows::kLogsCount},
+    {{"paintButton", "bath room/ui-3.png", {38, 169}, 1},
+     {"paintTool", "bath room/paint.png", {}, 2},
+     std::nullopt,
+     {500, 300},
+     {1.2f},
+     0.1f,
+     3,
+     0.5f,
+     rows::kClicksWhenBroughtOut | rows::kCleansOnceUnlocked},
+    {{"wiperButton", "bath room/ui-5.png", {38, 337}, 2},
+     {"wiper", "bath room/wiper.png", {}, 10},
+     std::nullopt,
+     {200, 600},
+     {1.2f},
+     0.1f,
+     1,
+     0,
      rows::kClicksWhenBroughtOut | rows::kCleansOnceUnlocked | rows::kFirstDirtOnly | rows::kUnlocksOncePerMove |
          rows::kUnlocksFromTheTool},
-    {{"showerButton", "bath room/ui-4.png", {38, 89}, 1}, {"shower", "bath room/shower.png", {400, 200}, 10},
-     std::nullopt, {200, 300}, {1.2f}, 0.1f, 2, 0,
+    {{"showerButton", "bath room/ui-4.png", {38, 89}, 1},
+     {"shower", "bath room/shower.png", {400, 200}, 10},
+     std::nullopt,
+     {200, 300},
+     {1.2f},
+     0.1f,
+     2,
+     0,
      rows::kCleansOnceUnlocked | rows::kUnlocksOncePerMove | rows::kCountStartsOver | rows::kAnswersWhileWaiting},
 }};
 static_assert(rows::namesEachOnce(std::array{kBroomTool, kPaintTool, kWiperTool, kShowerTool}) &&

@@ -158,13 +158,12 @@ void washRoomScene::pullSinkPlug(Vec2 point) {
 // The dirt layer, the ripples, the second water layer and the water go one after the
 // other over 5.2 s; the last water layer is still fading when `drained` runs.
 std::unique_ptr<Sequence> washRoomScene::drainSequence(Sprite* layer, Sprite* wrinkle, Sprite* waterLayer,
-                                                     Sprite* water, std::function<void()> drained) {
+                                                       Sprite* water, std::function<void()> drained) {
     return Sequence::create(
         DelayTime::create(1.2f), CallFunc::create([layer] { layer->runAction(FadeOut::create(0.5f)); }),
-        DelayTime::create(1.0f), CallFunc::create([wrinkle] { wrinkle->setVisible(false); }),
-        DelayTime::create(2.0f), CallFunc::create([waterLayer] { waterLayer->runAction(FadeOut::create(0.5f)); }),
-        DelayTime::create(1.0f), CallFunc::create([water] { water->runAction(FadeOut::create(0.7f)); }),
-        CallFunc::create(std::move(drained)));
+        DelayTime::create(1.0f), CallFunc::create([wrinkle] { wrinkle->setVisible(false); }), DelayTime::create(2.0f),
+        CallFunc::create([waterLayer] { waterLayer->runAction(FadeOut::create(0.5f)); }), DelayTime::create(1.0f),
+        CallFunc::create([water] { water->runAction(FadeOut::create(0.7f)); }), CallFunc::create(std::move(drained)));
 }
 
 void washRoomScene::hintAtControl(Vec2 point) {
@@ -192,8 +191,7 @@ void washRoomScene::carryThings(Vec2 point) {
         Sprite* sprite = thing(which);
         if (!isPicked(which) || sprite->getTag() != kOnTheFloor) continue;
         sprite->setPosition(point);
-        if (reaches(sprite, targetOf(kThings[static_cast<int>(which)]), Reach::BoxesMeet))
-            putAway(which);
+        if (reaches(sprite, targetOf(kThings[static_cast<int>(which)]), Reach::BoxesMeet)) putAway(which);
     }
     if (!areThingsPutAway()) return;
     hintHand->runAction(CallFunc::create([this] { hintAtControl(kBathHint); }));

@@ -51,8 +51,8 @@ private:
     void pullBathPlug(engine::Vec2 point);
     void pullSinkPlug(engine::Vec2 point);
     std::unique_ptr<engine::Sequence> drainSequence(engine::Sprite* layer, engine::Sprite* wrinkle,
-                                                  engine::Sprite* waterLayer, engine::Sprite* water,
-                                                  std::function<void()> drained);
+                                                    engine::Sprite* waterLayer, engine::Sprite* water,
+                                                    std::function<void()> drained);
     void hintAtControl(engine::Vec2 point);
 
     // --- the dirt the tool bar does not clean ---

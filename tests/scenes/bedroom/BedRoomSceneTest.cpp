@@ -55,9 +55,9 @@ protected:
 TEST_F(BedRoom, BuildsEveryNamedMemberFromThePackAndHidesTheBanner) {
     EXPECT_EQ(host->count(HostMethod::HideAddBanner), 1u);
     EXPECT_EQ(errors_, std::vector<std::string>{});
-    for (const char* name : {"background", "hintHand", "nextButton", "items[0]", "items[45]", "toolButtons[2]",
-                             "tool1Spots[2]", "tool2Spots[2]", "target1", "target3", "target21", "target24",
-                             "target27", "target37", "starParticle"})
+    for (const char* name :
+         {"background", "hintHand", "nextButton", "items[0]", "items[45]", "toolButtons[2]", "tool1Spots[2]",
+          "tool2Spots[2]", "target1", "target3", "target21", "target24", "target27", "target37", "starParticle"})
         EXPECT_NE(node(name), nullptr) << name;
     EXPECT_FALSE(sprite("nextButton")->isVisible());
     EXPECT_FALSE(sprite("hintHand")->isVisible());
@@ -95,13 +95,13 @@ TEST_P(BedRoomTools, ItsButtonCallsTheToolUpWithOneClick) {
     EXPECT_FLOAT_EQ(piece(tool.piece)->getRotation(), tool.rotation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bar, BedRoomTools,
-                         testing::Values(ToolCallUp{"cloth_turns_then_slides_in", kClothButton, 28, kOneSecond + 2,
-                                                    kToolPlace, 183},
-                                         ToolCallUp{"sponge_is_put_there_at_once", kSpongeButton, 35, 0, kToolPlace, 0},
-                                         ToolCallUp{"hidden_third_button_slides_the_duster_in", kDusterButton, 36,
-                                                    kOneSecond + 2, {320, 480}, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Bar, BedRoomTools,
+    testing::Values(
+        ToolCallUp{"cloth_turns_then_slides_in", kClothButton, 28, kOneSecond + 2, kToolPlace, 183},
+        ToolCallUp{"sponge_is_put_there_at_once", kSpongeButton, 35, 0, kToolPlace, 0},
+        ToolCallUp{"hidden_third_button_slides_the_duster_in", kDusterButton, 36, kOneSecond + 2, {320, 480}, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BedRoom, TheThirdToolButtonIsHidden) {
     EXPECT_FALSE(sprite("toolButtons[2]")->isVisible());
@@ -212,16 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
     Destinations, BedRoomPlaces,
     testing::Values(
         OwnPlace{"photo_frame", 21, {741.79f, 290.59f}, {722.98f, 311.01f}, {722, 325}, 15, -90, std::nullopt},
-        OwnPlace{"first_book", 24, {142.53f, 415.84f}, {136.62f, 390.91f}, {136, 400}, 15, -75,
-                 Vec2{141.68f, 570.59f}},
-        OwnPlace{"second_book", 25, {142.53f, 415.84f}, {145.03f, 404.87f}, {140, 400}, 15, -75,
+        OwnPlace{"first_book", 24, {142.53f, 415.84f}, {136.62f, 390.91f}, {136, 400}, 15, -75, Vec2{141.68f, 570.59f}},
+        OwnPlace{"second_book",
+                 25,
+                 {142.53f, 415.84f},
+                 {145.03f, 404.87f},
+                 {140, 400},
+                 15,
+                 -75,
                  Vec2{141.68f, 570.59f}},
         OwnPlace{"ukulele", 27, {748.09f, 370.88f}, {776.09f, 344.88f}, {776, 354}, 15, -90, Vec2{748.09f, 370.88f}},
         OwnPlace{"pillow", 37, {622.23f, 304.03f}, {600.30f, 278.07f}, {620, 290}, 2, 0, Vec2{618.86f, 326.99f}},
-        OwnPlace{"sock_into_the_basket", 4, {269.92f, 176.24f}, {285, 143}, {285, 163}, 2, 0,
-                 Vec2{299.25f, 250.08f}},
-        OwnPlace{"bunny_into_the_toy_box", 2, {532.31f, 105.35f}, {530, 71}, {530, 81}, 2, 0,
-                 Vec2{527.89f, 236.11f}}),
+        OwnPlace{"sock_into_the_basket", 4, {269.92f, 176.24f}, {285, 143}, {285, 163}, 2, 0, Vec2{299.25f, 250.08f}},
+        OwnPlace{"bunny_into_the_toy_box", 2, {532.31f, 105.35f}, {530, 71}, {530, 81}, 2, 0, Vec2{527.89f, 236.11f}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BedRoom, APlacedPieceUnderTheFingerIsNeitherPickedNorHintedButStillClicks) {
@@ -274,11 +277,10 @@ TEST_P(BedRoomOverlaps, TheLowerNumberedPieceIsPicked) {
     EXPECT_TRUE(standsAt(piece(overlap.higher), higherAt));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, BedRoomOverlaps,
-    testing::Values(Overlap{"shorts_over_blocks", 9, 44, {299.25f, 250.08f}},
-                    Overlap{"frame_without_hint_over_pillow", 21, 37, {618.86f, 326.99f}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Pieces, BedRoomOverlaps,
+                         testing::Values(Overlap{"shorts_over_blocks", 9, 44, {299.25f, 250.08f}},
+                                         Overlap{"frame_without_hint_over_pillow", 21, 37, {618.86f, 326.99f}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BedRoom, ACancelledTouchLeavesItsPiecePickedForTheNextTouch) {
     down(at(3));

@@ -178,7 +178,8 @@ TEST_P(HomeButtonPlaythrough, NothingToTouchIsUnderItAndTheEndMarksTheRoomFinish
         EXPECT_EQ(under, std::set<std::string>{}) << "after line " << command.line;
         under.clear();
     }
-    for (const std::string& finished : GetParam().finished) EXPECT_TRUE(playerSettings().isFinished(finished)) << finished;
+    for (const std::string& finished : GetParam().finished)
+        EXPECT_TRUE(playerSettings().isFinished(finished)) << finished;
     EXPECT_EQ(playerSettings().current().finishedRooms.size(), GetParam().finished.size());
 }
 

@@ -1,6 +1,6 @@
 #include "app/GameApplication.h"
-#include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/FrontendFixture.h"
+#include "scenes/frontend/LoadingScene.h"
 
 #include <set>
 
@@ -29,7 +29,7 @@ struct LeavingCase {
     bool hostCannotAnswer;  // isInterstialClosed missing
     size_t ticks;           // countdown ticks that asked the host
     uint64_t fadeFrame;
-    float barScale;         // the bar when the scene leaves
+    float barScale;  // the bar when the scene leaves
 };
 
 // A tick every 0.01 s at 60 frames a second; the fade is traced the frame after the tick

@@ -1,8 +1,8 @@
 #include "app/GameApplication.h"
 #include "engine/scene/ParticleSystem.h"
+#include "scenes/frontend/FrontendFixture.h"
 #include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/MainScene.h"
-#include "scenes/frontend/FrontendFixture.h"
 
 using namespace engine;
 

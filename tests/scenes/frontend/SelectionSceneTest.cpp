@@ -1,7 +1,7 @@
 #include "engine/scene/Menu.h"
+#include "scenes/frontend/FrontendFixture.h"
 #include "scenes/frontend/SelectionScene.h"
 #include "scenes/rooms/RoomTable.h"
-#include "scenes/frontend/FrontendFixture.h"
 
 #include <string>
 #include <tuple>
@@ -292,7 +292,8 @@ TEST_F(Selection, OnlyTheMiddlePageAndItsNeighboursKeepTheirPictures) {
         press(kBack);
         expectLoadedAround(page);
     }
-    for (int page = 1; page <= pages; ++page) EXPECT_EQ(thumbnail(page)->getContentSize().width, kThumbnailWidth) << page;
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(thumbnail(page)->getContentSize().width, kThumbnailWidth) << page;
 }
 
 TEST_F(Selection, AThumbnailStoppedPartlyInViewKeepsItsPicture) {

@@ -28,7 +28,7 @@ TEST_F(GardenLitter, RightAfterEnteringNothingEmitsAndTheToolsWaitHidden) {
 
 TEST_F(GardenLitter, TouchesHitPiecesWhereTheScrolledGardenShowsThem) {
     const Vec2 piece1 = node(item(1))->getPosition();  // garden point (679.11, 231.02)
-    holdScroll(kRightButton, 30);                        // the garden 450 points to the left
+    holdScroll(kRightButton, 30);                      // the garden 450 points to the left
     const size_t before = clicks();
     tap(piece1);
     EXPECT_EQ(clicks(), before) << "the piece is no longer under its garden point's screen position";

@@ -67,9 +67,10 @@ TEST_F(GardenScroll, ACancelledTouchLeavesTheScrollArmedUntilTheNextTouchEnds) {
 }
 
 TEST_F(GardenScroll, TheGardenScrollsWithItsChildrenAndTheScreenSpritesStayPut) {
-    const char* inGarden[] = {"slide", "siter", "wood1", "hati", "items[0]", "hintHand", "hammer", "nailA1", "siterTarget"};
-    const char* onScreenOnly[] = {"basket", "scrollRightButton", "scrollLeftButton", "nextButton", "toolButtons[0]",
-                                  "starParticle", "completeParticle"};
+    const char* inGarden[] = {"slide",    "siter",  "wood1",  "hati",       "items[0]",
+                              "hintHand", "hammer", "nailA1", "siterTarget"};
+    const char* onScreenOnly[] = {"basket",         "scrollRightButton", "scrollLeftButton", "nextButton",
+                                  "toolButtons[0]", "starParticle",      "completeParticle"};
     std::map<std::string, Vec2> before;
     for (const char* name : inGarden) before[name] = onScreen(name);
     for (const char* name : onScreenOnly) before[name] = onScreen(name);

@@ -11,7 +11,15 @@
 constexpr int kDishCount = 9;
 // Where each dish rests in the cupboard, dish 1 first.
 constexpr std::array<engine::Vec2, kDishCount> kRackSlots = {{
-    {97, 458}, {158, 397}, {106, 401}, {108, 521}, {263, 529}, {167, 525}, {263, 458}, {261, 408}, {158, 453},
+    {97, 458},
+    {158, 397},
+    {106, 401},
+    {108, 521},
+    {263, 529},
+    {167, 525},
+    {263, 458},
+    {261, 408},
+    {158, 453},
 }};
 constexpr engine::Vec2 kSinkTarget{427, 90};
 constexpr engine::Vec2 kRackTarget{223, 474};

@@ -27,30 +27,18 @@ struct LayoutRow {
 // a table shows.
 TEST_F(KitchenLayout, EverySpriteStandsInItsParentAtItsPlaceAndDepth) {
     const LayoutRow rows[] = {
-        {"background", "kitchenScene", {480, 320}, 0, true},
-        {"character", "kitchenScene", {902.15f, 267}, 0, true},
-        {"eyeBall", "character", {93.6f, 444}, 0, true},
-        {"eyeBall1", "character", {112.98f, 447}, 0, true},
-        {"eyeBall2", "character", {63.88f, 444}, 0, true},
-        {"characterHand", "character", {98, 205}, 0, true},
-        {"table", "kitchenScene", {-48.09f, 119}, 0, true},
-        {"shampoo", "kitchenScene", {33.65f, 187}, 0, true},
-        {"sponge", "kitchenScene", {133, 85}, 6, true},
-        {"tapHandle", "kitchenScene", {241.25f, 126}, 0, true},
-        {"soapLiquid", "sponge", {45, 43}, 16, false},
-        {"tapStream", "kitchenScene", {398, 140}, 0, false},
-        {"sinkWater", "kitchenScene", {512, 63}, 0, false},
-        {"sinkBubbles", "kitchenScene", {512, 67}, 0, false},
-        {"foam", "kitchenScene", {398, 140}, 14, false},
-        {"ripple", "kitchenScene", {424, 87}, 0, false},
-        {"hintHand", "kitchenScene", {0, 0}, 20, false},
-        {"nextButton", "kitchenScene", {0, 0}, 10, false},
-        {"openDoor1", "kitchenScene", {88, 476}, 6, true},
-        {"openDoor2", "kitchenScene", {283, 480}, 6, true},
-        {"window1", "kitchenScene", {110, 478}, 6, false},
-        {"window2", "kitchenScene", {258, 478}, 6, false},
-        {"sinkTarget", "kitchenScene", {427, 90}, 4, false},
-        {"rackTarget", "kitchenScene", {223, 474}, 4, false},
+        {"background", "kitchenScene", {480, 320}, 0, true}, {"character", "kitchenScene", {902.15f, 267}, 0, true},
+        {"eyeBall", "character", {93.6f, 444}, 0, true},     {"eyeBall1", "character", {112.98f, 447}, 0, true},
+        {"eyeBall2", "character", {63.88f, 444}, 0, true},   {"characterHand", "character", {98, 205}, 0, true},
+        {"table", "kitchenScene", {-48.09f, 119}, 0, true},  {"shampoo", "kitchenScene", {33.65f, 187}, 0, true},
+        {"sponge", "kitchenScene", {133, 85}, 6, true},      {"tapHandle", "kitchenScene", {241.25f, 126}, 0, true},
+        {"soapLiquid", "sponge", {45, 43}, 16, false},       {"tapStream", "kitchenScene", {398, 140}, 0, false},
+        {"sinkWater", "kitchenScene", {512, 63}, 0, false},  {"sinkBubbles", "kitchenScene", {512, 67}, 0, false},
+        {"foam", "kitchenScene", {398, 140}, 14, false},     {"ripple", "kitchenScene", {424, 87}, 0, false},
+        {"hintHand", "kitchenScene", {0, 0}, 20, false},     {"nextButton", "kitchenScene", {0, 0}, 10, false},
+        {"openDoor1", "kitchenScene", {88, 476}, 6, true},   {"openDoor2", "kitchenScene", {283, 480}, 6, true},
+        {"window1", "kitchenScene", {110, 478}, 6, false},   {"window2", "kitchenScene", {258, 478}, 6, false},
+        {"sinkTarget", "kitchenScene", {427, 90}, 4, false}, {"rackTarget", "kitchenScene", {223, 474}, 4, false},
     };
     for (const LayoutRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -74,10 +62,10 @@ TEST_F(KitchenLayout, EverySpriteStandsInItsParentAtItsPlaceAndDepth) {
 
 // Equal depths draw in the order the rows create them.
 TEST_F(KitchenLayout, TheRowsDrawInCreationOrderWithinEachDepth) {
-    const std::vector<std::string> scene = {
-        "background", "character",  "table",     "shampoo",   "tapHandle", "tapStream",  "sinkWater",
-        "sinkBubbles", "ripple",    "sinkTarget", "rackTarget", "sponge",  "openDoor1",  "openDoor2",
-        "window1",    "window2",    "nextButton", "foam",      "hintHand", "starParticle"};
+    const std::vector<std::string> scene = {"background", "character",  "table",       "shampoo",   "tapHandle",
+                                            "tapStream",  "sinkWater",  "sinkBubbles", "ripple",    "sinkTarget",
+                                            "rackTarget", "sponge",     "openDoor1",   "openDoor2", "window1",
+                                            "window2",    "nextButton", "foam",        "hintHand",  "starParticle"};
     EXPECT_EQ(drawOrder(layer()), scene);
     EXPECT_EQ(drawOrder(node("character")),
               (std::vector<std::string>{"eyeBall", "eyeBall1", "eyeBall2", "characterHand"}));
@@ -88,7 +76,7 @@ TEST_F(KitchenLayout, TheRowsDrawInCreationOrderWithinEachDepth) {
 }
 
 struct DishLiteral {
-    const char* dirt;  // without "Kitchen/"
+    const char* dirt;   // without "Kitchen/"
     Vec2 dirtPosition;  // in the dish's space
     Vec2 rackSlot;
 };

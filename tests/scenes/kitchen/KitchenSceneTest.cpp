@@ -186,13 +186,12 @@ TEST_P(KitchenScrubbing, TheTenthMoveOverTheSinkFinishesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, KitchenScrubbing,
-    testing::Values(ScrubCase{"nine_scrubs_leave_the_dirt", 9, 0, false},
-                    ScrubCase{"ten_scrubs_clean_it", 10, 0, true},
-                    ScrubCase{"moves_off_the_sink_do_not_count", 9, 12, false},
-                    ScrubCase{"off_the_sink_first_then_ten", 10, 5, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Moves, KitchenScrubbing,
+                         testing::Values(ScrubCase{"nine_scrubs_leave_the_dirt", 9, 0, false},
+                                         ScrubCase{"ten_scrubs_clean_it", 10, 0, true},
+                                         ScrubCase{"moves_off_the_sink_do_not_count", 9, 12, false},
+                                         ScrubCase{"off_the_sink_first_then_ten", 10, 5, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Kitchen, TheScaleOfAFullFoamIsTheTenthSinglePrecisionSum) {
     seconds(2);

@@ -14,15 +14,18 @@ namespace {
 constexpr size_t kClothCount = 6;
 constexpr Vec2 kInTheBasket{777, 115};
 constexpr std::array<Vec2, kClothCount> kHangPointPositions = {{
-    {148.74f, 427}, {267, 413}, {375.4f, 402}, {497.35f, 395}, {619.3f, 394}, {752.02f, 391},
+    {148.74f, 427},
+    {267, 413},
+    {375.4f, 402},
+    {497.35f, 395},
+    {619.3f, 394},
+    {752.02f, 391},
 }};
 constexpr float kHangDrop = 50;
 constexpr Vec2 kOnTheBasket{777, 140};  // on the clothes, above the basket's front
 constexpr int kOneSecond = 60;
 
-Vec2 hangingSpot(size_t cloth) {
-    return {kHangPointPositions[cloth].x, kHangPointPositions[cloth].y - kHangDrop};
-}
+Vec2 hangingSpot(size_t cloth) { return {kHangPointPositions[cloth].x, kHangPointPositions[cloth].y - kHangDrop}; }
 
 }  // namespace
 
@@ -104,13 +107,12 @@ TEST_P(HangingShortDrops, TheClothJumpsBackIntoTheBasket) {
     EXPECT_TRUE(standsAt(cloth(1), kInTheBasket));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, HangingShortDrops,
-    testing::Values(ShortDrop{"just_short_of_its_marker", {148.74f, 427 - 51}},
-                    ShortDrop{"over_the_second_marker", {267, 413 - 40}},
-                    ShortDrop{"over_the_last_marker", {752.02f, 391 - 40}},
-                    ShortDrop{"on_the_lawn", {300, 100}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Drops, HangingShortDrops,
+                         testing::Values(ShortDrop{"just_short_of_its_marker", {148.74f, 427 - 51}},
+                                         ShortDrop{"over_the_second_marker", {267, 413 - 40}},
+                                         ShortDrop{"over_the_last_marker", {752.02f, 391 - 40}},
+                                         ShortDrop{"on_the_lawn", {300, 100}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Hanging, AHungClothCannotBeTakenAgainAndNothingIsCountedTwice) {
     hangNext(0);

@@ -76,7 +76,8 @@ TEST_F(Laundry, LaysOutTheMachineThePipeAndTheBottleWithTheNextButtonHidden) {
     }
     EXPECT_EQ(node("pipeStream")->getParent(), node("pipe"));
     EXPECT_TRUE(standsAt(node("pipeStream"), {795, 707}));
-    for (const char* hidden : {"machineWater", "machineBubble", "pipeStream", "bottleStream", "nextButton", "dropTarget"})
+    for (const char* hidden :
+         {"machineWater", "machineBubble", "pipeStream", "bottleStream", "nextButton", "dropTarget"})
         EXPECT_FALSE(node(hidden)->isVisible()) << hidden;
     EXPECT_EQ(node("dropTarget")->getContentSize(), Size(50, 50));
     EXPECT_FLOAT_EQ(node("nextButton")->getGlobalZOrder(), 2);

@@ -11,8 +11,19 @@
 // and the stains.
 constexpr int kItemCount = 13;
 constexpr std::array<engine::Vec2, kItemCount> kItems = {{
-    {239.47f, 56}, {390, 7},       {390.83f, 124}, {340.2f, 50},  {215.01f, 21}, {606.41f, 86}, {499.92f, 17},
-    {614.17f, 14}, {669.72f, 79},  {540.21f, 51},  {284.67f, 73}, {667.49f, 19}, {295.59f, 33},
+    {239.47f, 56},
+    {390, 7},
+    {390.83f, 124},
+    {340.2f, 50},
+    {215.01f, 21},
+    {606.41f, 86},
+    {499.92f, 17},
+    {614.17f, 14},
+    {669.72f, 79},
+    {540.21f, 51},
+    {284.67f, 73},
+    {667.49f, 19},
+    {295.59f, 33},
 }};
 constexpr std::array<engine::Vec2, 4> kCobwebs = {{{64.65f, 226}, {514.91f, 351}, {910.19f, 228}, {741.07f, 323}}};
 constexpr std::array<engine::Vec2, 4> kWallStains = {{{238.88f, 394}, {508, 263}, {645.11f, 362}, {889.52f, 303}}};
@@ -22,11 +33,11 @@ protected:
     static constexpr engine::Vec2 kBasketDrop{787, 63};
     static constexpr engine::Vec2 kBroomButton{61.77f, 329};
     static constexpr engine::Vec2 kPaintButton{61.77f, 429};
-    static constexpr engine::Vec2 kRemote{575, 12};       // clear of the crayon beside it
-    static constexpr engine::Vec2 kTablePart{570, 67};    // on the leg, clear of the table
+    static constexpr engine::Vec2 kRemote{575, 12};     // clear of the crayon beside it
+    static constexpr engine::Vec2 kTablePart{570, 67};  // on the leg, clear of the table
     static constexpr engine::Vec2 kOverTheTable{632, 140};
     static constexpr engine::Vec2 kOverTheSofa{150, 110};
-    static constexpr engine::Vec2 kCushion{860, 43};       // clear of the things in the basket
+    static constexpr engine::Vec2 kCushion{860, 43};  // clear of the things in the basket
     static constexpr int kRubsToClean = 25;
 
     void SetUp() override {

@@ -11,8 +11,8 @@ class TvLoungeLayout : public TvLoungeFixture {};
 // Draw order is z-order, then creation order among equal z.
 TEST_F(TvLoungeLayout, DrawsEveryMemberInZOrderThenCreationOrder) {
     EXPECT_TRUE(errors_.empty()) << errors_[0];
-    std::vector<std::string> expected = {"background", "sofa", "table", "tableHand", "window", "lamp",
-                                         "vase", "remote", "tv", "stairs", "basket", "cushion", "stairArm"};
+    std::vector<std::string> expected = {"background", "sofa", "table",  "tableHand", "window",  "lamp",    "vase",
+                                         "remote",     "tv",   "stairs", "basket",    "cushion", "stairArm"};
     for (const char* list : {"cobwebs", "wallStains"})
         for (int i = 0; i < 4; ++i) expected.push_back(entry(list, i));
     for (int i = 0; i < 13; ++i) expected.push_back(entry("items", i));

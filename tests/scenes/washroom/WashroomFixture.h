@@ -34,7 +34,7 @@ constexpr std::array<ThingCase, 6> kThings = {{
 }};
 // A touch down takes the things in this order.
 constexpr std::array<Thing, 6> kTouchDownOrder = {Thing::Towel,  Thing::Thing8,  Thing::Thing7,
-                                                         Thing::Thing6, Thing::Thing10, Thing::Thing9};
+                                                  Thing::Thing6, Thing::Thing10, Thing::Thing9};
 // A thing's tag on the floor and once put away.
 constexpr int kOnTheFloor = 1;
 constexpr int kPutAway = 2;
@@ -51,13 +51,27 @@ constexpr engine::Vec2 kSprayInShower{29.40474f, 189.70448f};
 
 // The dirt.
 constexpr std::array<engine::Vec2, 7> kWallStains = {{
-    {100.61f, 362}, {336.04f, 370}, {415.6f, 258}, {656.75f, 300}, {797.5f, 500}, {928.25f, 349}, {600.74f, 250},
+    {100.61f, 362},
+    {336.04f, 370},
+    {415.6f, 258},
+    {656.75f, 300},
+    {797.5f, 500},
+    {928.25f, 349},
+    {600.74f, 250},
 }};
 constexpr std::array<engine::Vec2, 5> kCracks = {{
-    {103.96f, 233}, {499.34f, 273}, {792.1f, 334}, {798.49f, 146}, {258.04f, 228},
+    {103.96f, 233},
+    {499.34f, 273},
+    {792.1f, 334},
+    {798.49f, 146},
+    {258.04f, 228},
 }};
 constexpr std::array<engine::Vec2, 5> kCobwebs = {{
-    {127.24f, 447}, {415.22f, 488}, {580.69f, 523}, {693.04f, 485}, {895.18f, 464},
+    {127.24f, 447},
+    {415.22f, 488},
+    {580.69f, 523},
+    {693.04f, 485},
+    {895.18f, 464},
 }};
 constexpr engine::Vec2 kFloorWater{138.3f, 86};
 constexpr engine::Vec2 kFloorWater2{785.21f, 65};
@@ -98,6 +112,7 @@ protected:
         for (Thing thing : kTouchDownOrder) putAway(thing);
         frames();
     }
+
 public:  // the steps of play, which the test tables name
     void drainBath() {
         tap(kBathPlug);

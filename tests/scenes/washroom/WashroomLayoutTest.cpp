@@ -10,8 +10,8 @@ protected:
     // The index of a named child of the layer in draw order.
     long drawIndex(const std::string& name) const {
         const auto& children = layer()->getChildren();
-        const auto found = std::find_if(children.begin(), children.end(),
-                                        [&](const auto& child) { return child->getName() == name; });
+        const auto found =
+            std::find_if(children.begin(), children.end(), [&](const auto& child) { return child->getName() == name; });
         return found == children.end() ? -1 : found - children.begin();
     }
 };
@@ -19,12 +19,13 @@ protected:
 TEST_F(WashroomLayout, BuildsEveryMemberFromThePackWithEveryTaskOpen) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
     EXPECT_EQ(host->count(HostMethod::HideAddBanner), 0u);
-    for (const char* name : {"background", "toilet", "sink", "tub", "sinkButton", "sinkWater", "sinkLayer",
-                             "sinkWaterLayer", "sinkWrinkle", "bathWrinkle", "bathButton", "bathWater",
-                             "bathWaterLayer", "bathLayer", "tubTaps", "mirror", "floorWater", "floorWater2",
-                             "floorMud", "towelTarget", "thingsTarget", "broomButton", "paintButton",
-                             "showerButton", "wiperButton", "showerSpray", "starParticle", "wallStains[6]",
-                             "cracks[4]", "germs[4]", "cobwebs[4]"})
+    for (const char* name :
+         {"background",     "toilet",         "sink",         "tub",           "sinkButton",  "sinkWater",
+          "sinkLayer",      "sinkWaterLayer", "sinkWrinkle",  "bathWrinkle",   "bathButton",  "bathWater",
+          "bathWaterLayer", "bathLayer",      "tubTaps",      "mirror",        "floorWater",  "floorWater2",
+          "floorMud",       "towelTarget",    "thingsTarget", "broomButton",   "paintButton", "showerButton",
+          "wiperButton",    "showerSpray",    "starParticle", "wallStains[6]", "cracks[4]",   "germs[4]",
+          "cobwebs[4]"})
         EXPECT_NE(node(name), nullptr) << name;
     for (const ThingCase& thing : kThings) {
         EXPECT_EQ(sprite(thing.name)->getTag(), kOnTheFloor) << thing.name;

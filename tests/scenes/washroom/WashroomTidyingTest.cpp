@@ -78,7 +78,7 @@ struct Pile {
     const char* label;
     Thing below;
     Thing onTop;
-    Thing hintOf;         // the last one taken
+    Thing hintOf;  // the last one taken
     Thing lastPutAway;
     std::vector<std::string> logs;
 };
@@ -100,15 +100,22 @@ TEST_P(WashroomPile, TheTouchTakesThePileInItsOrderAndTheMovePutsItAwayInItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, WashroomPile,
-    testing::Values(Pile{"duck_on_the_soap_pump", Thing::Thing8, Thing::Thing10, Thing::Thing10, Thing::Thing10,
-                         {"count 2"}},
-                    Pile{"shampoo_on_the_tooth_mug", Thing::Thing7, Thing::Thing6, Thing::Thing6, Thing::Thing7,
-                         {"count 1", "count 2"}},
-                    Pile{"hairbrush_on_the_duck", Thing::Thing10, Thing::Thing9, Thing::Thing9, Thing::Thing9,
-                         {"count 1", "count 2"}},
-                    // the towel is carried along but only its own place takes it
-                    Pile{"towel_on_the_hairbrush", Thing::Thing9, Thing::Towel, Thing::Thing9, Thing::Thing9,
-                         {"count 1"}}),
+    testing::Values(
+        Pile{"duck_on_the_soap_pump", Thing::Thing8, Thing::Thing10, Thing::Thing10, Thing::Thing10, {"count 2"}},
+        Pile{"shampoo_on_the_tooth_mug",
+             Thing::Thing7,
+             Thing::Thing6,
+             Thing::Thing6,
+             Thing::Thing7,
+             {"count 1", "count 2"}},
+        Pile{"hairbrush_on_the_duck",
+             Thing::Thing10,
+             Thing::Thing9,
+             Thing::Thing9,
+             Thing::Thing9,
+             {"count 1", "count 2"}},
+        // the towel is carried along but only its own place takes it
+        Pile{"towel_on_the_hairbrush", Thing::Thing9, Thing::Towel, Thing::Thing9, Thing::Thing9, {"count 1"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WashroomTidying, AllSixAwayLogFiveCountsAndTheHandMovesOverTheBathsPlug) {
@@ -174,7 +181,7 @@ TEST_F(WashroomTidying, TheBathDrainsInFiveAndAHalfSecondsAndThenTheSinkAnswers)
     EXPECT_EQ(at("hintHand"), kSinkHint);
     EXPECT_TRUE(sprite("hintHand")->isVisible());
     EXPECT_EQ(node("hintHand")->getNumberOfRunningActions(), 3u);  // turning, and two quick pulses
-    EXPECT_GT(sprite("bathWater")->getOpacity(), 0);  // still fading
+    EXPECT_GT(sprite("bathWater")->getOpacity(), 0);               // still fading
     seconds(0.7f);
     EXPECT_EQ(sprite("bathWater")->getOpacity(), 0);
 

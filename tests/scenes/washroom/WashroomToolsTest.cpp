@@ -38,22 +38,23 @@ TEST_P(WashroomDirt, TheTwentyFifthMoveUnderItsToolCleansIt) {
     EXPECT_TRUE(particles("starParticle")->isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, WashroomDirt,
-    testing::Values(
-        DirtCase{"broom_cobweb", &WashroomFixture::reachTheBroom, &WashroomFixture::holdBroom, "cobwebs[0]",
-                 kCobwebs[0]},
-        DirtCase{"paint_stain", &WashroomFixture::reachThePaint, &WashroomFixture::holdPaint, "wallStains[1]",
-                 kWallStains[1]},
-        DirtCase{"wiper_puddle", &WashroomFixture::reachTheWiper, &WashroomFixture::holdWiper, "floorWater2",
-                 kFloorWater2},
-        DirtCase{"wiper_mud", &WashroomFixture::reachTheWiper, &WashroomFixture::holdWiper, "floorMud",
-                 kFloorMud},
-        DirtCase{"shower_crack", &WashroomFixture::reachTheShower, &WashroomFixture::holdShower, "cracks[1]",
-                 kCracks[1]},
-        DirtCase{"shower_germ", &WashroomFixture::reachTheShower, &WashroomFixture::holdShower, "germs[2]",
-                 {720, 300}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Tools, WashroomDirt,
+                         testing::Values(DirtCase{"broom_cobweb", &WashroomFixture::reachTheBroom,
+                                                  &WashroomFixture::holdBroom, "cobwebs[0]", kCobwebs[0]},
+                                         DirtCase{"paint_stain", &WashroomFixture::reachThePaint,
+                                                  &WashroomFixture::holdPaint, "wallStains[1]", kWallStains[1]},
+                                         DirtCase{"wiper_puddle", &WashroomFixture::reachTheWiper,
+                                                  &WashroomFixture::holdWiper, "floorWater2", kFloorWater2},
+                                         DirtCase{"wiper_mud", &WashroomFixture::reachTheWiper,
+                                                  &WashroomFixture::holdWiper, "floorMud", kFloorMud},
+                                         DirtCase{"shower_crack", &WashroomFixture::reachTheShower,
+                                                  &WashroomFixture::holdShower, "cracks[1]", kCracks[1]},
+                                         DirtCase{"shower_germ",
+                                                  &WashroomFixture::reachTheShower,
+                                                  &WashroomFixture::holdShower,
+                                                  "germs[2]",
+                                                  {720, 300}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // How many of a kind must go before the next tool's button answers.
 struct UnlockCase {
@@ -80,29 +81,35 @@ TEST_P(WashroomUnlock, TheNextButtonAnswersOnlyOnceEnoughIsClean) {
     (this->*c.hold)();
     rub(c.spots.back(), kMovesToClean);
     up(c.spots.back());
-    EXPECT_GE(node(c.nextTool == std::string("shower") ? "showerButton" : c.nextTool == std::string("wiper")
-                                                                             ? "wiperButton"
-                                                                             : "paintButton")
+    EXPECT_GE(node(c.nextTool == std::string("shower")  ? "showerButton"
+                   : c.nextTool == std::string("wiper") ? "wiperButton"
+                                                        : "paintButton")
                   ->getNumberOfRunningActions(),
               1u);
     tap(c.nextButton);
     EXPECT_TRUE(sprite(c.nextTool)->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chain, WashroomUnlock,
-    testing::Values(UnlockCase{"fourth_cobweb_unlocks_the_paint", &WashroomFixture::reachTheBroom,
-                               &WashroomFixture::holdBroom,
-                               {kCobwebs[0], kCobwebs[1], kCobwebs[2], kCobwebs[3]}, kPaintButton,
-                               "paintTool"},
-                    UnlockCase{"fourth_stain_unlocks_the_wiper", &WashroomFixture::reachThePaint,
-                               &WashroomFixture::holdPaint,
-                               {kWallStains[0], kWallStains[1], kWallStains[2], kWallStains[4]},
-                               kWiperButton, "wiper"},
-                    UnlockCase{"second_floor_spot_unlocks_the_shower", &WashroomFixture::reachTheWiper,
-                               &WashroomFixture::holdWiper, {kFloorWater, kFloorWater2},
-                               kShowerButton, "shower"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Chain, WashroomUnlock,
+                         testing::Values(UnlockCase{"fourth_cobweb_unlocks_the_paint",
+                                                    &WashroomFixture::reachTheBroom,
+                                                    &WashroomFixture::holdBroom,
+                                                    {kCobwebs[0], kCobwebs[1], kCobwebs[2], kCobwebs[3]},
+                                                    kPaintButton,
+                                                    "paintTool"},
+                                         UnlockCase{"fourth_stain_unlocks_the_wiper",
+                                                    &WashroomFixture::reachThePaint,
+                                                    &WashroomFixture::holdPaint,
+                                                    {kWallStains[0], kWallStains[1], kWallStains[2], kWallStains[4]},
+                                                    kWiperButton,
+                                                    "wiper"},
+                                         UnlockCase{"second_floor_spot_unlocks_the_shower",
+                                                    &WashroomFixture::reachTheWiper,
+                                                    &WashroomFixture::holdWiper,
+                                                    {kFloorWater, kFloorWater2},
+                                                    kShowerButton,
+                                                    "shower"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WashroomTools, EveryMoveOverACobwebPastTheFourthAddsAPulseUntilThePaintIsTaken) {
     reachTheBroom();

@@ -19,11 +19,11 @@ Sound makeSparkle() {
         float gain;
     };
     constexpr std::array<Strike, 5> kStrikes{{
-        {0.00, 91, 0.8},  // G6
-        {0.06, 96, 0.8},  // C7
-        {0.12, 100, 0.7}, // E7
-        {0.18, 103, 0.6}, // G7
-        {0.26, 108, 0.35},// C8, a faint glint on top
+        {0.00, 91, 0.8},    // G6
+        {0.06, 96, 0.8},    // C7
+        {0.12, 100, 0.7},   // E7
+        {0.18, 103, 0.6},   // G7
+        {0.26, 108, 0.35},  // C8, a faint glint on top
     }};
 
     Sound sound = Sound::silence(1, 0.6);
