@@ -22,8 +22,10 @@ constexpr bool kHasThreads = true;
 
 // A scene's pictures spread over a few workers; the main thread keeps a core of its own.
 constexpr unsigned kMaxWorkers = 3;
+#ifdef __GLIBC__
 // Larger than any font glyph or particle buffer, smaller than a 256 × 256 picture.
 constexpr int kMapThresholdBytes = 256 * 1024;
+#endif
 
 DecodedPixels decodePixels(const std::string& bytes) {
     auto decoded = decodeImageBytes(bytes);
