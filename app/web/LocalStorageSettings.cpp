@@ -4,6 +4,8 @@
 
 namespace {
 
+// The body is JavaScript, not C++.
+// clang-format off
 EM_JS(int, writeLocalSettings, (const char* key, const char* text), {
     try {
         localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -12,6 +14,7 @@ EM_JS(int, writeLocalSettings, (const char* key, const char* text), {
         return 0;
     }
 });
+// clang-format on
 
 }  // namespace
 

@@ -39,12 +39,19 @@ struct PageOptions {
     bool trace = false;
 };
 
-EM_JS(void, appendTraceLine, (const char* line),
-      { (Module['tidyTrace'] = Module['tidyTrace'] || []).push(UTF8ToString(line)); });
+// The body is JavaScript, not C++.
+// clang-format off
+EM_JS(void, appendTraceLine, (const char* line), {
+    (Module['tidyTrace'] = Module['tidyTrace'] || []).push(UTF8ToString(line));
+});
+// clang-format on
 
+// The body is JavaScript, not C++.
+// clang-format off
 EM_JS(void, notifyFirstFrame, (), {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
 });
+// clang-format on
 
 // The address's parameters, decoded, as name and value on alternate lines.
 std::vector<std::pair<std::string, std::string>> pageParameters() {
