@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include "engine/core/Format.h"
-#include "engine/input/InputAid.h"
 #include "engine/platform/headless/Replay.h"
 #include "scenes/SceneRegistry.h"
 

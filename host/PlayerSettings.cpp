@@ -1,16 +1,8 @@
 #include "host/PlayerSettings.h"
 
-#include <array>
 #include <optional>
-#include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<engine::InputMode, std::string_view>, 3> kInputNames{{
-    {engine::InputMode::Direct, "direct"},
-    {engine::InputMode::Taps, "taps"},
-    {engine::InputMode::Keys, "keys"},
-}};
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r";
@@ -66,11 +58,10 @@ private:
     }
 
     void inputValue(int number, std::string_view value) {
-        for (const auto& [mode, name] : kInputNames)
-            if (value == name) {
-                out_.settings.input = mode;
-                return;
-            }
+        if (auto mode = engine::inputModeByName(value)) {
+            out_.settings.input = *mode;
+            return;
+        }
         problem(number, "input is not direct, taps or keys: " + quoted(value));
     }
 
@@ -97,8 +88,7 @@ std::string writeSettings(const Settings& settings) {
     std::string text = "# Tidy House settings\n";
     text += "music = " + std::string(onOff(settings.music)) + "\n";
     text += "sounds = " + std::string(onOff(settings.sounds)) + "\n";
-    for (const auto& [mode, name] : kInputNames)
-        if (mode == settings.input) text += "input = " + std::string(name) + "\n";
+    text += "input = " + std::string(engine::inputModeName(settings.input)) + "\n";
     text += "finished =";
     const char* separator = " ";
     for (const std::string& room : settings.finishedRooms) {

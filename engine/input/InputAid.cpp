@@ -79,11 +79,4 @@ void InputAid::drawKeyPointer(Renderer& renderer) const {
     drawRing(renderer, centre, 0, 3, kOutline);
 }
 
-std::optional<InputMode> inputModeByName(std::string_view name) {
-    if (name == "direct") return InputMode::Direct;
-    if (name == "taps") return InputMode::Taps;
-    if (name == "keys") return InputMode::Keys;
-    return std::nullopt;
-}
-
 }  // namespace engine

@@ -46,7 +46,4 @@ private:
     double seconds_ = 0;  // the ring's pulse
 };
 
-// "direct", "taps" and "keys", as the command line and the page's address name them.
-std::optional<InputMode> inputModeByName(std::string_view name);
-
 }  // namespace engine
