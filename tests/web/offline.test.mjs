@@ -11,20 +11,40 @@ import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { startServer } from '../../tools/web/serve.mjs';
 import { gameDir, mouseTap, openBrowser, openGame, repo, waitForFirstFrame, waitForTrace } from './support.mjs';
 
-// Until the page's worker controls it and its build's cache is complete.
-async function waitForOfflineCopy(page) {
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(async () => {
-    const names = await caches.keys();
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 0 &&
-      navigator.serviceWorker.controller !== null;
-  }, null, { timeout: 30_000, polling: 200 });
-  return page.evaluate(async () => {
-    const [name] = await caches.keys();
-    const keys = await (await caches.open(name)).keys();
-    return { name, files: keys.map((request) => new URL(request.url).pathname.slice(1)).sort() };
-  });
+// Polls `condition` (which may be asynchronous) in the page until it gives a truthy value.
+// Playwright's waitForFunction takes a synchronous predicate only: a promise counts as
+// true at once.
+async function pollPage(page, condition, arg, what, timeout = 30_000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await page.evaluate(condition, arg);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
 }
+
+// The worker's copy once it controls the page, is activated (the other builds' caches are
+// deleted by then) and no other worker installs: the one cache's name and files. Opening a
+// cache by name makes it anew if it is gone, so it is opened only then. With `other`, waits
+// for a copy of another name.
+const waitForOfflineCopy = (page, other = null) => pollPage(page, async (previous) => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (!navigator.serviceWorker.controller || registration?.active?.state !== 'activated' ||
+    registration.installing || registration.waiting) return null;
+  const names = await caches.keys();
+  if (names.length !== 1 || names[0] === previous) return null;
+  const keys = await (await caches.open(names[0])).keys();
+  return { name: names[0], files: keys.map((request) => new URL(request.url).pathname.slice(1)).sort() };
+}, other, 'the service worker\'s offline copy');
+
+// The page's style sheet, and every file of its origin it has loaded.
+const loadedFiles = (page) => page.evaluate(() => ({
+  style: document.querySelector('link[rel=stylesheet]').getAttribute('href'),
+  styled: document.styleSheets.length > 0 && document.styleSheets[0].cssRules.length > 0,
+  files: performance.getEntriesByType('resource').map((entry) => entry.name)
+    .filter((name) => name.startsWith(`${location.origin}/`)).map((name) => new URL(name).pathname.slice(1)),
+}));
 
 const servedFiles = (dir) => readdirSync(dir).filter((name) => !/\.(br|gz)$/.test(name) && name !== 'sw.js').sort();
 
@@ -69,11 +89,8 @@ describe('installable and offline', () => {
     await context.close();
   });
 
-  // Open: the cache left after the new build's install is seen as the old build's one here
-  // (the failed download's part holds); reported until the cause is found.
-  it('replaces the cache whole with a new build, and keeps none of a failed download', {
-    todo: 'after a reload the old build\'s cache is seen again',
-  }, async () => {
+  it('plays a new build on the first visit after it is deployed, its cache replacing the old one whole, and keeps '
+    + 'none of a failed download', async () => {
     const work = mkdtempSync(path.join(os.tmpdir(), 'tidy-builds-'));
     let server;
     let context;
@@ -92,11 +109,25 @@ describe('installable and offline', () => {
       ({ server, url } = await startServer(served));
       context = await session.browser.newContext({ viewport: { width: 960, height: 640 } });
       const page = await context.newPage();
+      const problems = [];
+      page.on('console', (message) => {
+        if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+      });
+      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+      const visit = async ({ offline }) => {
+        await context.setOffline(offline);
+        await page.reload();
+        await waitForFirstFrame(page);
+        await context.setOffline(false);
+        return loadedFiles(page);
+      };
       await page.goto(url);
       await waitForFirstFrame(page);
       const first = await waitForOfflineCopy(page);
+      const firstStyle = (await loadedFiles(page)).style;
 
-      // A broken next build: its new style sheet does not arrive. The worker does not install.
+      // A broken next build: its new style sheet does not arrive. Its worker does not install,
+      // and the first build's cache stays whole: offline, the first build plays.
       rmSync(served, { recursive: true });
       cpSync(nextBuild, served, { recursive: true });
       const missing = readdirSync(served).filter((name) => /^page\..*\.css$/.test(name) && !first.files.includes(name));
@@ -104,8 +135,6 @@ describe('installable and offline', () => {
       const gone = readdirSync(served).filter((name) => name.startsWith(missing[0]));  // with its .br and .gz
       const kept = gone.map((name) => [name, readFileSync(path.join(served, name))]);
       gone.forEach((name) => rmSync(path.join(served, name)));
-      await page.reload();
-      await waitForFirstFrame(page);  // the old build, from its cache
       await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         await registration.update().catch(() => {});
@@ -113,20 +142,24 @@ describe('installable and offline', () => {
         while (registration.installing || registration.waiting) await new Promise((resolve) => setTimeout(resolve, 100));
       });
       assert.deepEqual(await page.evaluate(() => caches.keys()), [first.name], 'no cache of the broken build');
+      const offlineAfterFailure = await visit({ offline: true });
+      assert.equal(offlineAfterFailure.style, firstStyle);
+      assert.ok(offlineAfterFailure.styled, 'the first build\'s style sheet from its cache');
 
-      // The file arrives: the next visit picks the new build up, in a cache of its own.
+      // The file arrives: the very next visit plays the new build, every file of it; its
+      // worker's cache then replaces the old one, and the next offline visit plays from it.
       for (const [name, bytes] of kept) writeFileSync(path.join(served, name), bytes);
-      await page.reload();
-      await page.waitForFunction(async (old) => {
-        const names = await caches.keys();
-        return names.length === 1 && names[0] !== old;
-      }, first.name, { timeout: 30_000, polling: 200 });
-      const second = await waitForOfflineCopy(page);
-      assert.deepEqual(second.files, servedFiles(nextBuild));
-      await page.reload();
-      await waitForFirstFrame(page);
-      const style = await page.evaluate(() => document.querySelector('link[rel=stylesheet]').getAttribute('href'));
-      assert.ok(second.files.includes(style) && !first.files.includes(style), style);
+      const nextFiles = servedFiles(nextBuild);
+      const online = await visit({ offline: false });
+      assert.equal(online.style, missing[0]);
+      assert.ok(online.styled, 'the new style sheet applied');
+      assert.deepEqual(online.files.filter((name) => !nextFiles.includes(name)), [], 'only the new build\'s files');
+      const second = await waitForOfflineCopy(page, first.name);
+      assert.deepEqual(second.files, nextFiles);
+      const offline = await visit({ offline: true });
+      assert.equal(offline.style, missing[0]);
+      assert.deepEqual(offline.files.filter((name) => !nextFiles.includes(name)), [], 'only the new build\'s files');
+      assert.deepEqual(problems, []);
     } finally {
       await context?.close();
       if (server) await new Promise((resolve) => server.close(resolve));

@@ -173,12 +173,13 @@
 
   // --- offline -------------------------------------------------------------------------
   // After the first frame, so the worker's own download does not slow the first visit.
-  // Every visit asks whether the worker has changed (a revalidation: 304 when it has not),
-  // so a new build is picked up on the next visit, whatever the browser's own schedule.
+  // Every visit asks whether the worker has changed, so a new build's page (which the
+  // worker takes from the network) gets its worker and offline copy on the same visit,
+  // whatever the browser's own schedule. Offline, that check just waits for a later visit.
   const registerServiceWorker = () => {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js')
-      .then((registration) => registration.update())
+      .then((registration) => registration.update().catch(() => {}))
       .catch((error) => console.warn('no offline play:', error.message));
   };
 })();

@@ -3,14 +3,20 @@
 //
 // Installing fetches every file, checks each against its hash and only then fills the
 // build's cache: a failed or partial download leaves no cache behind, and the worker does
-// not install (the one before it stays). Activating deletes every other build's cache, so
-// old and new files never mix; the files but the page carry their content hash in their
-// names, so a page of one build never asks for another's. Requests are answered from the
-// cache, the page's address (with any query) by the cached page, and anything else from
-// the network.
+// not install (the one before it stays). Activating deletes every other build's cache.
+//
+// A new build is picked up on the first visit after it is deployed: the page (its address
+// with any query, and any navigation in scope) and this build's other files without a
+// content hash in their names are asked of the network first, the cache answering when the
+// network cannot (a page answered from the cache would show the old build once more after
+// every deploy). A new build's page asks for its own content-hashed files, which this
+// worker leaves to the network until the new build's worker has cached them, so old and
+// new files never mix; this build's content-hashed files come from the cache.
 const kCache = '@cache@';
 const kFiles = @files@;
 const kPrefix = 'tidyhouse-';
+const kHashed = new Set(kFiles.filter((file) => file.hashed).map((file) => file.name));
+const kPlain = new Set(kFiles.filter((file) => !file.hashed).map((file) => file.name));
 
 const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
 
@@ -46,9 +52,21 @@ self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     const names = await caches.keys();
     await Promise.all(names.filter((name) => name.startsWith(kPrefix) && name !== kCache).map((name) => caches.delete(name)));
+    await self.registration.navigationPreload?.enable();
     await self.clients.claim();
   })());
 });
+
+// A file without a content hash in its name, the page among them, from the network (a
+// navigation's preloaded while the worker starts); this build's copy when the network
+// fails or the server errs.
+async function networkFirst(event, cached) {
+  const response = await Promise.resolve(event.preloadResponse)
+    .then((preloaded) => preloaded ?? fetch(event.request))
+    .catch(() => null);
+  if (response && response.status < 500) return response;
+  return (await cached()) ?? response ?? Response.error();
+}
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
@@ -59,5 +77,7 @@ self.addEventListener('fetch', (event) => {
   const name = page ? 'index.html' : url.pathname.slice(scope.pathname.length);
   // caches.match with a cache name opens nothing: a worker that a newer one has replaced
   // never brings its deleted cache back.
-  event.respondWith(caches.match(name, { cacheName: kCache }).then((cached) => cached ?? fetch(request)));
+  const cached = () => caches.match(name, { cacheName: kCache });
+  if (kHashed.has(name)) event.respondWith(cached().then((response) => response ?? fetch(request)));
+  else if (kPlain.has(name)) event.respondWith(networkFirst(event, cached));
 });
