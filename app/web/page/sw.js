@@ -52,18 +52,14 @@ self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     const names = await caches.keys();
     await Promise.all(names.filter((name) => name.startsWith(kPrefix) && name !== kCache).map((name) => caches.delete(name)));
-    await self.registration.navigationPreload?.enable();
     await self.clients.claim();
   })());
 });
 
-// A file without a content hash in its name, the page among them, from the network (a
-// navigation's preloaded while the worker starts); this build's copy when the network
-// fails or the server errs.
-async function networkFirst(event, cached) {
-  const response = await Promise.resolve(event.preloadResponse)
-    .then((preloaded) => preloaded ?? fetch(event.request))
-    .catch(() => null);
+// A file without a content hash in its name, the page among them, from the network; this
+// build's copy when the network fails or the server errs.
+async function networkFirst(request, cached) {
+  const response = await fetch(request).catch(() => null);
   if (response && response.status < 500) return response;
   return (await cached()) ?? response ?? Response.error();
 }
@@ -79,5 +75,5 @@ self.addEventListener('fetch', (event) => {
   // never brings its deleted cache back.
   const cached = () => caches.match(name, { cacheName: kCache });
   if (kHashed.has(name)) event.respondWith(cached().then((response) => response ?? fetch(request)));
-  else if (kPlain.has(name)) event.respondWith(networkFirst(event, cached));
+  else if (kPlain.has(name)) event.respondWith(networkFirst(request, cached));
 });
