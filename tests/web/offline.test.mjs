@@ -1,13 +1,15 @@
 // Installable and offline: the manifest and its icons; a second visit with the network
-// switched off plays into a room; a new build replaces the old cache whole; a download
-// that fails leaves no cache behind; and the server's compressed transfers and 304s.
+// switched off plays into a room; a new build plays on the next visit and replaces the old
+// cache whole (in Chromium and, where it is installed, Firefox ESR); a download that fails
+// leaves no cache behind; and the server's compressed transfers and 304s.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
 import { startServer } from '../../tools/web/serve.mjs';
 import { gameDir, mouseTap, openBrowser, openGame, repo, waitForFirstFrame, waitForTrace } from './support.mjs';
 
@@ -45,8 +47,50 @@ const loadedFiles = (page) => page.evaluate(() => ({
   files: performance.getEntriesByType('resource').map((entry) => entry.name)
     .filter((name) => name.startsWith(`${location.origin}/`)).map((name) => new URL(name).pathname.slice(1)),
 }));
+// The files of `loaded` that are not among `files`.
+const strangers = (loaded, files) => loaded.files.filter((name) => !files.includes(name));
+
+const firefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
 
 const servedFiles = (dir) => readdirSync(dir).filter((name) => !/\.(br|gz)$/.test(name) && name !== 'sw.js').sort();
+
+// A copy of this tree's game, served, and a next build beside it: the same game with a
+// changed style sheet. `deploy` puts the next build in the first one's place.
+function twoBuilds() {
+  const work = mkdtempSync(path.join(os.tmpdir(), 'tidy-builds-'));
+  const pageDir = path.join(work, 'page');
+  cpSync(path.join(repo, 'app/web/page'), pageDir, { recursive: true });
+  appendFileSync(path.join(pageDir, 'page.css'), '\n/* the next build */\n');
+  const next = path.join(work, 'next');
+  execFileSync('node', [path.join(repo, 'tools/web/package-game.mjs'), next, path.join(path.dirname(gameDir), 'emscripten'),
+    pageDir, path.join(repo, 'build/web-icons')]);
+  const served = path.join(work, 'served');
+  cpSync(gameDir, served, { recursive: true });
+  return {
+    served,
+    nextFiles: servedFiles(next),
+    deploy() {
+      rmSync(served, { recursive: true });
+      cpSync(next, served, { recursive: true });
+    },
+    remove: () => rmSync(work, { recursive: true, force: true }),
+  };
+}
+
+// The page's console errors and uncaught exceptions, as they come (Playwright and Puppeteer alike).
+function problemsOf(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  return problems;
+}
+
+const stopServer = (server) => new Promise((resolve) => {
+  server.closeAllConnections();
+  server.close(resolve);
+});
 
 describe('installable and offline', () => {
   let session;
@@ -91,29 +135,13 @@ describe('installable and offline', () => {
 
   it('plays a new build on the first visit after it is deployed, its cache replacing the old one whole, and keeps '
     + 'none of a failed download', async () => {
-    const work = mkdtempSync(path.join(os.tmpdir(), 'tidy-builds-'));
-    let server;
+    const builds = twoBuilds();
+    const { server, url } = await startServer(builds.served);
     let context;
     try {
-      // A second build: the same game with a changed style sheet.
-      const pageDir = path.join(work, 'page');
-      cpSync(path.join(repo, 'app/web/page'), pageDir, { recursive: true });
-      appendFileSync(path.join(pageDir, 'page.css'), '\n/* the next build */\n');
-      const nextBuild = path.join(work, 'next');
-      const emscripten = path.join(path.dirname(gameDir), 'emscripten');
-      execFileSync('node', [path.join(repo, 'tools/web/package-game.mjs'), nextBuild, emscripten, pageDir,
-        path.join(repo, 'build/web-icons')]);
-      const served = path.join(work, 'served');
-      cpSync(gameDir, served, { recursive: true });
-      let url;
-      ({ server, url } = await startServer(served));
       context = await session.browser.newContext({ viewport: { width: 960, height: 640 } });
       const page = await context.newPage();
-      const problems = [];
-      page.on('console', (message) => {
-        if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-      });
-      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+      const problems = problemsOf(page);
       const visit = async ({ offline }) => {
         await context.setOffline(offline);
         await page.reload();
@@ -128,8 +156,8 @@ describe('installable and offline', () => {
 
       // A broken next build: its new style sheet does not arrive. Its worker does not install,
       // and the first build's cache stays whole: offline, the first build plays.
-      rmSync(served, { recursive: true });
-      cpSync(nextBuild, served, { recursive: true });
+      builds.deploy();
+      const { served, nextFiles } = builds;
       const missing = readdirSync(served).filter((name) => /^page\..*\.css$/.test(name) && !first.files.includes(name));
       assert.equal(missing.length, 1, 'the next build has a style sheet of its own');
       const gone = readdirSync(served).filter((name) => name.startsWith(missing[0]));  // with its .br and .gz
@@ -149,21 +177,20 @@ describe('installable and offline', () => {
       // The file arrives: the very next visit plays the new build, every file of it; its
       // worker's cache then replaces the old one, and the next offline visit plays from it.
       for (const [name, bytes] of kept) writeFileSync(path.join(served, name), bytes);
-      const nextFiles = servedFiles(nextBuild);
       const online = await visit({ offline: false });
       assert.equal(online.style, missing[0]);
       assert.ok(online.styled, 'the new style sheet applied');
-      assert.deepEqual(online.files.filter((name) => !nextFiles.includes(name)), [], 'only the new build\'s files');
+      assert.deepEqual(strangers(online, nextFiles), [], 'only the new build\'s files');
       const second = await waitForOfflineCopy(page, first.name);
       assert.deepEqual(second.files, nextFiles);
       const offline = await visit({ offline: true });
       assert.equal(offline.style, missing[0]);
-      assert.deepEqual(offline.files.filter((name) => !nextFiles.includes(name)), [], 'only the new build\'s files');
+      assert.deepEqual(strangers(offline, nextFiles), [], 'only the new build\'s files');
       assert.deepEqual(problems, []);
     } finally {
       await context?.close();
-      if (server) await new Promise((resolve) => server.close(resolve));
-      rmSync(work, { recursive: true, force: true });
+      await stopServer(server);
+      builds.remove();
     }
   });
 
@@ -209,5 +236,39 @@ describe('installable and offline', () => {
     assert.ok(!seen.some(([name]) => /^\/tidyhouse\./.test(name)), `immutable files asked again: ${JSON.stringify(seen)}`);
     await context.close();
     await new Promise((resolve) => server.close(resolve));
+  });
+});
+
+describe('a new build in Firefox', { skip: !existsSync(firefox) && `no ${firefox}` }, () => {
+  it('plays the new build on the next visit, then from its own cache with the server gone', async () => {
+    const builds = twoBuilds();
+    const { server, url } = await startServer(builds.served);
+    const browser = await puppeteer.launch({ browser: 'firefox', executablePath: firefox, headless: true });
+    try {
+      const page = await browser.newPage();
+      const problems = problemsOf(page);
+      const firstFrame = () => pollPage(page, () => window.tidyFirstFrameAt !== undefined, null, 'the first frame', 60_000);
+      await page.goto(url);
+      await firstFrame();
+      const first = await waitForOfflineCopy(page);
+
+      builds.deploy();
+      await page.reload();
+      await firstFrame();
+      const online = await loadedFiles(page);
+      assert.ok(builds.nextFiles.includes(online.style) && !first.files.includes(online.style), online.style);
+      assert.deepEqual(strangers(online, builds.nextFiles), [], 'only the new build\'s files');
+      assert.deepEqual((await waitForOfflineCopy(page, first.name)).files, builds.nextFiles);
+
+      await stopServer(server);
+      await page.reload();
+      await firstFrame();
+      assert.equal((await loadedFiles(page)).style, online.style);
+      assert.deepEqual(problems, []);
+    } finally {
+      await browser.close();
+      await stopServer(server);
+      builds.remove();
+    }
   });
 });
