@@ -75,7 +75,8 @@ void BM_RawSdlWindowStart(benchmark::State& state) {
         std::vector<std::pair<SDL_Texture*, SDL_Rect>> textures;
         for (const std::string& path : pictures) {
             SDL_Surface* surface = IMG_Load(path.c_str());
-            textures.emplace_back(SDL_CreateTextureFromSurface(renderer, surface), SDL_Rect{0, 0, surface->w, surface->h});
+            textures.emplace_back(SDL_CreateTextureFromSurface(renderer, surface),
+                                  SDL_Rect{0, 0, surface->w, surface->h});
             SDL_FreeSurface(surface);
         }
         SDL_RenderClear(renderer);
@@ -131,7 +132,8 @@ void BM_ProcessStart(benchmark::State& state, const char* binary, const char* pi
     envp.push_back(nullptr);
     std::vector<std::string> arguments{binary};
     if (pictureFolder)
-        for (std::string& picture : pictureFiles(packDirectory(), pictureFolder)) arguments.push_back(std::move(picture));
+        for (std::string& picture : pictureFiles(packDirectory(), pictureFolder))
+            arguments.push_back(std::move(picture));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

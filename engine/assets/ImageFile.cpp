@@ -82,9 +82,9 @@ bool readPng(png_structp png, png_infop info, PngInput& input, SDL_Surface*& sur
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(png, info)),
-                                             static_cast<int>(png_get_image_height(png, info)), 32,
-                                             SDL_PIXELFORMAT_RGBA32);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(png, info)),
+                                       static_cast<int>(png_get_image_height(png, info)), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     for (int pass = 0; pass < passes; ++pass)
         for (int y = 0; y < surface->h; ++y)

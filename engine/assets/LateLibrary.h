@@ -33,8 +33,8 @@ private:
 
 }  // namespace engine
 
-#define TIDY_LATE_FUNCTION(library, Result, name, parameters, arguments, failed)          \
-    extern "C" Result name parameters {                                                \
-        static auto* const target = (library).function<decltype(name)>(#name);         \
-        return target ? target arguments : failed;                                     \
+#define TIDY_LATE_FUNCTION(library, Result, name, parameters, arguments, failed) \
+    extern "C" Result name parameters {                                          \
+        static auto* const target = (library).function<decltype(name)>(#name);   \
+        return target ? target arguments : failed;                               \
     }
