@@ -115,6 +115,15 @@ void BM_HeadlessStartWithoutAudio(benchmark::State& state) {
     }
 }
 
+// The strings as the null-terminated array of pointers that posix_spawn takes.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& string : strings) pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // A whole process from its launch to its first presented frame (library loading
 // included), on SDL's dummy video driver: the game with no arguments (the main menu in a
 // window, audio as the window opens it) against the minimal SDL program, which presents an
@@ -127,16 +136,11 @@ void BM_ProcessStart(benchmark::State& state, const char* binary, const char* pi
             environment.emplace_back(*variable);
     environment.emplace_back("SDL_VIDEODRIVER=dummy");
     environment.emplace_back(std::string("LD_PRELOAD=") + TIDY_FIRST_PRESENT_EXIT);
-    std::vector<char*> envp;
-    for (std::string& variable : environment) envp.push_back(variable.data());
-    envp.push_back(nullptr);
     std::vector<std::string> arguments{binary};
     if (pictureFolder)
         for (std::string& picture : pictureFiles(packDirectory(), pictureFolder))
             arguments.push_back(std::move(picture));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> envp = nullTerminated(environment), argv = nullTerminated(arguments);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         pid_t child = 0;

@@ -36,5 +36,5 @@ private:
 #define TIDY_LATE_FUNCTION(library, Result, name, parameters, arguments, failed) \
     extern "C" Result name parameters {                                          \
         static auto* const target = (library).function<decltype(name)>(#name);   \
-        return target ? target arguments : failed;                               \
+        return target ? target arguments : (failed);                             \
     }
