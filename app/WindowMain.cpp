@@ -18,9 +18,12 @@ namespace {
 
 // The game's run in the window; false when there was nothing to play.
 bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
-    runtime.setWindowIcon(std::string(windowIconPng()));
-    // The audio device opens once the first frame shows; until then sounds are traced only.
-    runtime.afterFirstPresent([] { AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real)); });
+    // The icon and the audio device come once the first frame shows; until then sounds are
+    // traced only.
+    runtime.afterFirstPresent([&runtime] {
+        runtime.setWindowIcon(std::string(windowIconPng()));
+        AudioEngine::instance().setBackend(createMixerAudioBackend(AudioDevice::Real));
+    });
     GameSession session({.audio = nullptr,
                          .host = std::make_unique<DesktopHostBridge>(std::make_unique<desktop::SdlDesktopPlatform>(),
                                                                      adModeOf(options)),

@@ -37,6 +37,8 @@ constexpr Goal kGoals[] = {
      "BM_ProcessStart/minimal/manual_time", 1.15, Measure::RealTime},
     {"the same, with the exit", GoalKind::Reference, "BM_WindowStart/withExit:1/manual_time",
      "BM_RawSdlWindowStart/withExit:1/manual_time", 0, Measure::RealTime},
+    {"game process / minimal, menu's pictures", GoalKind::Reference, "BM_ProcessStart/game/manual_time",
+     "BM_ProcessStart/minimal_menu_pictures/manual_time", 0, Measure::RealTime},
     {"headless start / without audio", GoalKind::RatioAtMost, "BM_HeadlessStart/real_time",
      "BM_HeadlessStartWithoutAudio/real_time", 1.2, Measure::RealTime},
     {"selection build, pack / adaptive PNGs", GoalKind::RatioAtMost, "BM_SceneBuild/selection/process_time",

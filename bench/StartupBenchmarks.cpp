@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -71,17 +72,20 @@ void BM_RawSdlWindowStart(benchmark::State& state) {
         SDL_Window* window =
             SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 960, 640, SDL_WINDOW_RESIZABLE);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-        std::vector<SDL_Texture*> textures;
+        std::vector<std::pair<SDL_Texture*, SDL_Rect>> textures;
         for (const std::string& path : pictures) {
             SDL_Surface* surface = IMG_Load(path.c_str());
-            textures.push_back(SDL_CreateTextureFromSurface(renderer, surface));
+            textures.emplace_back(SDL_CreateTextureFromSurface(renderer, surface),
+                                  SDL_Rect{0, 0, surface->w, surface->h});
             SDL_FreeSurface(surface);
         }
         SDL_RenderClear(renderer);
-        for (SDL_Texture* texture : textures) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        // Each picture at its own size, as the menu draws them (stretched over the window,
+        // blending would cost several times the menu's own frame).
+        for (auto& [texture, place] : textures) SDL_RenderCopy(renderer, texture, nullptr, &place);
         SDL_RenderPresent(renderer);
         const double seconds = secondsSince(start);
-        for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+        for (auto& [texture, place] : textures) SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_Quit();
@@ -111,10 +115,20 @@ void BM_HeadlessStartWithoutAudio(benchmark::State& state) {
     }
 }
 
+// The strings as the null-terminated array of pointers that posix_spawn takes.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& string : strings) pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // A whole process from its launch to its first presented frame (library loading
 // included), on SDL's dummy video driver: the game with no arguments (the main menu in a
-// window, audio as the window opens it) against the minimal SDL program.
-void BM_ProcessStart(benchmark::State& state, const char* binary) {
+// window, audio as the window opens it) against the minimal SDL program, which presents an
+// empty frame or (given a folder) one with the folder's pictures, decoded by SDL_image.
+void BM_ProcessStart(benchmark::State& state, const char* binary, const char* pictureFolder = nullptr) {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable)
         if (!std::string_view(*variable).starts_with("SDL_VIDEODRIVER=") &&
@@ -122,16 +136,16 @@ void BM_ProcessStart(benchmark::State& state, const char* binary) {
             environment.emplace_back(*variable);
     environment.emplace_back("SDL_VIDEODRIVER=dummy");
     environment.emplace_back(std::string("LD_PRELOAD=") + TIDY_FIRST_PRESENT_EXIT);
-    std::vector<char*> envp;
-    for (std::string& variable : environment) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::string program = binary;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> arguments{binary};
+    if (pictureFolder)
+        for (std::string& picture : pictureFiles(packDirectory(), pictureFolder))
+            arguments.push_back(std::move(picture));
+    std::vector<char*> envp = nullTerminated(environment), argv = nullTerminated(arguments);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         pid_t child = 0;
         int status = -1;
-        if (posix_spawn(&child, binary, nullptr, nullptr, argv, envp.data()) != 0 ||
+        if (posix_spawn(&child, binary, nullptr, nullptr, argv.data(), envp.data()) != 0 ||
             waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return state.SkipWithError("the launch did not end at its first frame");
         state.SetIterationTime(secondsSince(start));
@@ -140,6 +154,9 @@ void BM_ProcessStart(benchmark::State& state, const char* binary) {
 
 BENCHMARK_CAPTURE(BM_ProcessStart, game, TIDY_GAME_BINARY)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProcessStart, minimal, TIDY_MINIMAL_WINDOW_BINARY)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStart, minimal_menu_pictures, TIDY_MINIMAL_PICTURES_BINARY, kMenuFolder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSdlWindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessStart)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -146,4 +146,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the SDL libraries the game links, by dpkg-shlibdeps
+# The picture-writing, font and sound libraries, which the game opens on first use rather
+# than links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0)")
 include(CPack)

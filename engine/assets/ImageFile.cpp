@@ -6,8 +6,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -45,6 +48,49 @@ SDL_RWops* memoryWriter(std::string& bytes) {
         return 0;
     };
     return stream;
+}
+
+struct PngInput {
+    std::string_view bytes;
+    size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, size_t length) {
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (length > input->bytes.size() - input->at) png_error(png, "truncated PNG");
+    std::memcpy(out, input->bytes.data() + input->at, length);
+    input->at += length;
+}
+
+[[noreturn]] void failPng(png_structp png, png_const_charp message) {
+    SDL_SetError("damaged PNG (%s)", message);
+    png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+// Decodes the picture into `surface` (made here) as 8-bit RGBA whatever the file's colour
+// type and depth, without gamma correction; false, with SDL's error set, on a fault.
+// libpng leaves this function by longjmp on a fault, so nothing in it has a destructor.
+bool readPng(png_structp png, png_infop info, PngInput& input, SDL_Surface*& surface) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &input, readPngBytes);
+    png_read_info(png, info);
+    png_set_strip_16(png);
+    png_set_expand(png);  // palettes, low bit depths and transparency chunks to full channels
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(png, info)),
+                                       static_cast<int>(png_get_image_height(png, info)), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < surface->h; ++y)
+            png_read_row(png, static_cast<png_bytep>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                         nullptr);
+    return true;
 }
 
 }  // namespace
@@ -87,11 +133,18 @@ std::variant<ImageBytes, ImageError> readImageFile(const std::string& fileName) 
     return image;
 }
 
+// Decoded with libpng itself rather than through SDL_image, which would load the decoders
+// of every picture format it knows at the game's launch.
 std::variant<SDL_Surface*, ImageError> decodeImageBytes(const std::string& bytes) {
     SDL_ClearError();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-    if (!surface) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngInput input{bytes};
+    SDL_Surface* surface = nullptr;
+    const bool decoded = info && readPng(png, info, input, surface);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!decoded) {
+        SDL_FreeSurface(surface);
         const char* reason = SDL_GetError();
         return ImageError{reason && *reason ? reason : "unreadable picture"};
     }

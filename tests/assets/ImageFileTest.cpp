@@ -2,9 +2,12 @@
 #include "support/FileBytes.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -62,4 +65,58 @@ TEST(ImageFile, OnlyPngReachesTheDecoder) {
     };
     for (const std::string& bytes : cases)
         EXPECT_EQ(std::get<ImageError>(decodeImageFile(writeTemp(bytes))).reason, "not a PNG picture") << bytes;
+}
+
+namespace {
+// The pixels of a surface as the textures hold them (ARGB8888), or empty.
+std::string argbPixels(SDL_Surface* surface) {
+    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(surface);
+    if (!argb) return {};
+    std::string pixels;
+    for (int y = 0; y < argb->h; ++y)
+        pixels.append(static_cast<const char*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                      static_cast<size_t>(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    return pixels;
+}
+}  // namespace
+
+// The engine decodes with libpng itself: every kind of PNG (palettes, grey levels, 16-bit
+// channels, interlacing, transparency chunks, gamma chunks, which are not applied) gives the
+// pixels SDL_image gives, as do the pack's own pictures.
+TEST(ImageFile, DecodesEveryKindOfPngAsTheImageLibraryDoes) {
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(TIDY_TEST_DATA "/png-kinds"))
+        if (entry.path().extension() == ".png" && entry.path().filename() != "gray-key.png")
+            pictures.push_back(entry.path());
+    for (const char* packPicture : {"Main menu/bg.png", "Main menu/girl.png", "ParticalSystem/star.png"})
+        pictures.push_back(std::filesystem::path(TIDY_ASSET_DIR) / packPicture);
+    ASSERT_EQ(pictures.size(), 14u);
+    for (const std::filesystem::path& picture : pictures) {
+        auto decoded = decodeImageFile(picture.string());
+        ASSERT_TRUE(std::holds_alternative<SDL_Surface*>(decoded)) << picture;
+        const std::string expected = argbPixels(IMG_Load(picture.c_str()));
+        ASSERT_FALSE(expected.empty()) << picture;
+        EXPECT_TRUE(argbPixels(std::get<SDL_Surface*>(decoded)) == expected) << picture;
+    }
+}
+
+// Where SDL_image errs: it gives a grey picture with a transparent level as 16-bit colour
+// with nothing transparent. The level the tRNS chunk names (170 of 0, 85, 170, 255) is the
+// transparent one, the others stay opaque and exact.
+TEST(ImageFile, AGreyPicturesTransparentLevelIsTheOneItsChunkNames) {
+    const std::string pixels =
+        argbPixels(std::get<SDL_Surface*>(decodeImageFile(TIDY_TEST_DATA "/png-kinds/gray-key.png")));
+    ASSERT_EQ(pixels.size(), 16u * 16u * 4u);
+    int transparent = 0;
+    for (size_t at = 0; at < pixels.size(); at += 4) {
+        uint32_t argb;
+        std::memcpy(&argb, pixels.data() + at, 4);
+        const uint32_t level = argb & 0xff;
+        EXPECT_EQ(argb >> 24, level == 170 ? 0u : 255u) << at;
+        EXPECT_EQ(argb & 0xffffff, level * 0x010101u) << at;
+        transparent += level == 170;
+    }
+    EXPECT_GT(transparent, 0);
 }

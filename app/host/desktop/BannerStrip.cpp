@@ -13,12 +13,13 @@ constexpr Rect kBadge{16, 6, 44, 26};
 constexpr float kMiddleY = BannerStrip::kArea.size.height / 2;
 }  // namespace
 
-BannerStrip::BannerStrip()
-    : badge_(makeLabel("Ad", 17, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText)),
-      text_(makeLabel("A friendly banner ad would be here", 18, {kArea.size.width / 2 + 30, kMiddleY}, kOutline)) {}
-
 void BannerStrip::draw(Renderer& renderer) {
     if (!shown_) return;
+    // Made when first shown: a game without ads never opens their fonts.
+    if (!badge_) {
+        badge_ = makeLabel("Ad", 17, {kBadge.minX() + kBadge.size.width / 2, kMiddleY}, kBadgeText);
+        text_ = makeLabel("A friendly banner ad would be here", 18, {kArea.size.width / 2 + 30, kMiddleY}, kOutline);
+    }
     // Outlined along the top only: the strip runs off the other three edges.
     renderer.fillRect(kArea, kOutline);
     renderer.fillRect(Rect(kArea.minX(), kArea.minY(), kArea.size.width, kArea.size.height - 4), kStripColor);

@@ -15,8 +15,6 @@ public:
     // Thin, so that the rooms' buttons near the bottom edge stay within reach.
     static constexpr engine::Rect kArea{0, 0, 960, 40};
 
-    BannerStrip();
-
     void show() { shown_ = true; }
     void hide() { shown_ = false; }
     bool isShown() const { return shown_; }

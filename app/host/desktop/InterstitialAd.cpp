@@ -39,10 +39,6 @@ constexpr Text kTexts[] = {
 
 }  // namespace
 
-InterstitialAd::InterstitialAd() : closeLabel_(makeLabel(closeButtonText(), 24, centreOf(kCloseButton), kOutline)) {
-    for (const Text& text : kTexts) texts_.push_back(makeLabel(text.text, text.size, text.centre, text.color));
-}
-
 void InterstitialAd::request() {
     if (state_ != State::None && state_ != State::Closed) return;
     state_ = State::Loading;
@@ -91,6 +87,11 @@ std::string InterstitialAd::closeButtonText() const {
 
 void InterstitialAd::draw(Renderer& renderer) {
     if (!isShown()) return;
+    // Made when first shown, so the fonts open only for a game that shows the card.
+    if (!closeLabel_) {
+        closeLabel_ = makeLabel(closeButtonText(), 24, centreOf(kCloseButton), kOutline);
+        for (const Text& text : kTexts) texts_.push_back(makeLabel(text.text, text.size, text.centre, text.color));
+    }
     dimScreen(renderer);
     drawPanel(renderer, kCard, kCardColor, 4);
     renderer.fillRect(kHeader, kHeaderColor);

@@ -28,8 +28,6 @@ public:
     static constexpr float kCloseDelaySeconds = 3.0f;
     static constexpr engine::Rect kCloseButton{640, 498, 150, 56};
 
-    InterstitialAd();
-
     void request();
     void show();
     void update(float dt);

@@ -1,9 +1,12 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
+#include "engine/assets/ImageFile.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+
+#include <string>
 
 namespace engine {
 namespace {
@@ -53,15 +56,13 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, Size size
 }
 
 bool SdlWindow::setIcon(std::string_view pngBytes) {
-    SDL_ClearError();
-    SDL_RWops* stream = SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size()));
-    SDL_Surface* icon = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-    if (!icon) {
-        logError("cannot set the window's icon: %s", SDL_GetError());
+    auto icon = decodeImageBytes(std::string(pngBytes));
+    if (auto* error = std::get_if<ImageError>(&icon)) {
+        logError("cannot set the window's icon: %s", error->reason.c_str());
         return false;
     }
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
+    SDL_SetWindowIcon(window_, std::get<SDL_Surface*>(icon));
+    SDL_FreeSurface(std::get<SDL_Surface*>(icon));
     return true;
 }
 
