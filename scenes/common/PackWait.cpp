@@ -39,9 +39,10 @@ void PackWait::whenPresent(Node& scene, std::span<const std::string_view> parts,
 }
 
 std::vector<std::string_view> PackWait::roomFiles(const RoomEntry& room) {
-    std::vector<std::string_view> files(std::begin(kEveryRoomsFiles), std::end(kEveryRoomsFiles));
+    std::vector<std::string_view> files;
     for (std::string_view own : room.files)
         if (!own.empty()) files.push_back(own);
+    files.insert(files.end(), std::begin(kEveryRoomsFiles), std::end(kEveryRoomsFiles));
     return files;
 }
 
