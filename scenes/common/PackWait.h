@@ -11,8 +11,8 @@
 
 #include <functional>
 #include <span>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PackWait final : public engine::Node {

@@ -82,9 +82,10 @@ bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
     if (!room || !button || !button->isVisible() || !hits(button, point)) return false;
     const RoomExit& exit = room->exit;
     // Another room whose files are still on their way: the feedback now, the way out once they are in.
-    if (const SceneEntry* next = findScene(exit.destination); next && next->room && !PackWait::isRoomPresent(*next->room)) {
+    if (const SceneEntry* entry = findScene(exit.destination);
+        entry && entry->room && !PackWait::isRoomPresent(*entry->room)) {
         giveExitFeedback();
-        PackWait::whenRoomPresent(*this, *next->room, [next] { leaveFor(next->create()); });
+        PackWait::whenRoomPresent(*this, *entry->room, [entry] { leaveFor(entry->create()); });
         return true;
     }
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);

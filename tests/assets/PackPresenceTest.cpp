@@ -22,8 +22,8 @@ protected:
         fs::remove_all(root_);
         setAssetRoot(root_.string());
         // A room of 300 bytes in two pictures, a folder whose name begins alike, a single file.
-        manifest_.setEntries({{"Bed room/1.png", 100}, {"Bed room/sub/2.png", 200}, {"Bed room two/3.png", 50},
-                              {"spray.plist", 10}});
+        manifest_.setEntries(
+            {{"Bed room/1.png", 100}, {"Bed room/sub/2.png", 200}, {"Bed room two/3.png", 50}, {"spray.plist", 10}});
     }
     void TearDown() override { fs::remove_all(root_); }
 
