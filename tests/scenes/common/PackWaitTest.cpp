@@ -32,7 +32,7 @@ protected:
 
 struct HeldChange {
     const char* start;
-    Vec2 touch;
+    Vec2 touch;  // none for a room: its next button, shown
     const char* folder;
     const char* next;
 };
@@ -40,12 +40,20 @@ struct HeldChange {
 TEST_F(PackWaitTest, AChangeWaitsBehindTheBarUntilItsFilesAreInThenGoes) {
     const HeldChange changes[] = {{"MainScene", {333.7472f, 258.9193f}, "Selection scene", "LoadingScene"},
                                   {"SelectionScene", {480, 263}, "Garden", "Garden"},
-                                  {"SelectionScene", {480, 263}, "sound", "Garden"}};
+                                  {"SelectionScene", {480, 263}, "sound", "Garden"},
+                                  {"laundaryScene", {}, "hanging sceen", "HangingScene"}};
     for (const HeldChange& change : changes) {
         SCOPED_TRACE(change.folder);
         start(change.start);
+        frames(5);  // the pictures decoded, so the buttons have their size
         holdBack(change.folder);
-        tap(change.touch);
+        Vec2 touch = change.touch;
+        if (touch == Vec2{}) {
+            Node* next = node("nextButton");
+            next->setVisible(true);
+            touch = next->getPosition();
+        }
+        tap(touch);
         frames(200);
         EXPECT_EQ(runningSceneName(), change.start);
         ASSERT_NE(bar(), nullptr);
