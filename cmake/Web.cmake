@@ -1,12 +1,13 @@
 # The browser build, configured with Emscripten's emcmake and the libraries of
 # tools/web/build-deps on CMAKE_PREFIX_PATH (tools/web/build does both):
-#   BUILD/emscripten/   tidyhouse.js, tidyhouse.wasm and tidyhouse.data as linked
+#   BUILD/emscripten/   tidyhouse.js and tidyhouse.wasm as linked
 #   BUILD/game/         the web game as served (tools/web/package-game.mjs): the page, its
-#                       service worker, content-hashed files, manifest, icons, .br and .gz
-# The asset pack and the icons are not rendered here: the page preloads the pack of a
-# native build (TIDY_WEB_ASSET_PACK), the very files the desktop game draws, and shows the
-# icons that build rendered (TIDY_WEB_ICONS).
-set(TIDY_WEB_ASSET_PACK "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH "The native build's asset pack the page preloads")
+#                       service worker, content-hashed files (the asset pack among them, in
+#                       bundles), manifest, icons, .br and .gz
+# The asset pack and the icons are not rendered here: the page writes the pack of a native
+# build (TIDY_WEB_ASSET_PACK), the very files the desktop game draws, into its file system,
+# and shows the icons that build rendered (TIDY_WEB_ICONS).
+set(TIDY_WEB_ASSET_PACK "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH "The native build's asset pack the page serves")
 if(NOT EXISTS "${TIDY_WEB_ASSET_PACK}/manifest.txt")
   message(FATAL_ERROR "No asset pack at ${TIDY_WEB_ASSET_PACK}: build the native game first (cmake --build build)")
 endif()
@@ -22,7 +23,7 @@ foreach(library SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
-# Inside the page the pack is preloaded at /assets.
+# Inside the page the pack is written at /assets.
 set(TIDY_ASSET_DIR "/assets")
 set(TIDY_WITH_JNI OFF CACHE BOOL "No JNI in the browser" FORCE)
 
@@ -59,12 +60,13 @@ target_link_options(tidyhouse_web PRIVATE
   -sINITIAL_MEMORY=67108864
   -sEXPORTED_FUNCTIONS=_main,_tidy_step_frames,_tidy_frame_count,_tidy_page_covered
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_page_functions}"
-  "--preload-file=${TIDY_WEB_ASSET_PACK}@/assets")
+  # The page writes the pack's bundles into the file system, the first before main().
+  -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=FS)
 set_target_properties(tidyhouse_web PROPERTIES
   OUTPUT_NAME tidyhouse
   SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY "${web_output}"
-  LINK_DEPENDS "${TIDY_WEB_ASSET_PACK}/manifest.txt")
+  RUNTIME_OUTPUT_DIRECTORY "${web_output}")
 
 # The page around the canvas, written by hand (Emscripten's HTML output is not used), put
 # together with the linked game into the folder a server serves.
@@ -76,8 +78,9 @@ set(served_game "${CMAKE_BINARY_DIR}/game")
 add_custom_command(
   OUTPUT "${served_game}/index.html"
   COMMAND "${NODE_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/web/package-game.mjs" "${served_game}" "${web_output}"
-          "${PROJECT_SOURCE_DIR}/app/web/page" "${TIDY_WEB_ICONS}"
-  DEPENDS tidyhouse_web ${page_sources} ${web_icons} "${PROJECT_SOURCE_DIR}/tools/web/package-game.mjs"
+          "${PROJECT_SOURCE_DIR}/app/web/page" "${TIDY_WEB_ICONS}" "${TIDY_WEB_ASSET_PACK}"
+  DEPENDS tidyhouse_web ${page_sources} ${web_icons} "${TIDY_WEB_ASSET_PACK}/manifest.txt"
+          "${PROJECT_SOURCE_DIR}/tools/web/package-game.mjs"
   COMMENT "Putting the web game together"
   VERBATIM)
 add_custom_target(tidy_web_game ALL DEPENDS "${served_game}/index.html")

@@ -18,14 +18,15 @@ const std::vector<SceneEntry>& sceneRegistry() {
     return entries;
 }
 
-std::unique_ptr<engine::Scene> createSceneByName(std::string_view name) {
+const SceneEntry* findScene(std::string_view name) {
     for (const SceneEntry& entry : sceneRegistry())
-        if (entry.name == name) return entry.create();
+        if (entry.name == name) return &entry;
     return nullptr;
 }
 
-bool isSceneName(std::string_view name) {
-    for (const SceneEntry& entry : sceneRegistry())
-        if (entry.name == name) return true;
-    return false;
+std::unique_ptr<engine::Scene> createSceneByName(std::string_view name) {
+    const SceneEntry* entry = findScene(name);
+    return entry ? entry->create() : nullptr;
 }
+
+bool isSceneName(std::string_view name) { return findScene(name) != nullptr; }

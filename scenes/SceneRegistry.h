@@ -20,6 +20,8 @@ struct SceneEntry {
 };
 
 const std::vector<SceneEntry>& sceneRegistry();
+// The named class's entry; nothing for an unknown name.
+const SceneEntry* findScene(std::string_view name);
 // A new scene of the named class; nothing for an unknown name.
 std::unique_ptr<engine::Scene> createSceneByName(std::string_view name);
 bool isSceneName(std::string_view name);

@@ -1,6 +1,7 @@
 // tidyhouse in a browser page: the web runtime on the page's canvas, the desktop host
 // drawn over the game on the browser's platform, sound through the page's audio and the
-// asset pack preloaded at /assets.
+// asset pack at /assets, where the page writes it: what the main menu needs before the game starts,
+// the rest after the first frame (the game waits for a room whose files are not in yet).
 //
 // The page's address may carry what the command line would: ?scene=NAME, ?seed=N,
 // ?ads=none|placeholder, ?fit=letterbox|stretch, ?input=direct|taps|keys; ?clock=stepped gives the stepped clock
@@ -13,6 +14,7 @@
 #include "app/host/web/BrowserPlatform.h"
 #include "app/web/LocalStorageSettings.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/PackManifest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -118,6 +120,7 @@ int main() {
     const PageOptions options = readPageOptions();
     if (options.trace) installTrace();
     setAssetRoot(kPackRoot);
+    PackManifest::current().setFilesArriveLater(true);
     seedRandom(options.game.seed ? *options.game.seed : std::random_device{}());
 
     pageRuntime = new WebRuntime(options.clock);

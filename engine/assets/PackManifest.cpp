@@ -159,6 +159,7 @@ void PackManifest::loadAndCheck() {
     for (const auto& [path, entry] : manifest.entries()) {
         std::error_code ec;
         const uintmax_t size = std::filesystem::file_size(assetPath(path), ec);
+        if (ec && manifest.filesArriveLater()) continue;  // on its way
         if (ec)
             logError("asset pack: \"%s\" is missing", path.c_str());
         else if (size != entry.bytes)

@@ -8,6 +8,9 @@
 // read its bytes are checked against its size and checksum, so a file changed in place
 // is refused as damaged. A picture that cannot be loaded is drawn as a placeholder of its
 // listed size, so every button keeps its place and every room stays playable.
+//
+// In a browser page most files arrive after the start (see PackPresence): there the start-up
+// check reports only the files that are there with another size, not those still to come.
 #pragma once
 
 #include "engine/core/FileBytes.h"
@@ -50,6 +53,10 @@ public:
     static void loadAndCheck();
     static PackManifest& current();
 
+    // Files may be written into the pack after the start (the browser page's bundles).
+    void setFilesArriveLater(bool later) { filesArriveLater_ = later; }
+    bool filesArriveLater() const { return filesArriveLater_; }
+
     void setEntries(std::vector<ManifestEntry> entries);
     const ManifestEntry* find(std::string_view path) const;
     // Why the file at `path` (an asset path) with these bytes is not the one listed:
@@ -63,6 +70,7 @@ public:
 private:
     std::map<std::string, ManifestEntry, std::less<>> entries_;
     std::set<std::string> reported_;
+    bool filesArriveLater_ = false;
 };
 
 // Reads a file of the pack by its file-system path (as assetPath gives it), like

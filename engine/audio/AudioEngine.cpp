@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/PackPresence.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
@@ -14,8 +15,10 @@ AudioEngine& AudioEngine::instance() {
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
     // Looping music asked for before the device was open starts now (it was traced then).
-    if (backend_ && musicEnabled_ && askedLoop_ && !askedMusic_.empty() && insidePack(askedMusic_, "music"))
-        backend_->playMusic(engine::assetPath(askedMusic_), true);
+    if (backend_ && musicEnabled_ && askedLoop_ && !askedMusic_.empty() && insidePack(askedMusic_, "music")) {
+        musicOnItsWay_ = !musicFileInPlace(askedMusic_);
+        if (!musicOnItsWay_) backend_->playMusic(engine::assetPath(askedMusic_), true);
+    }
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
@@ -26,16 +29,35 @@ void AudioEngine::playBackgroundMusic(const std::string& assetPath, bool loop) {
 
 void AudioEngine::startMusic(const std::string& assetPath, bool loop) {
     trace::event("music", assetPath + (loop ? " loop" : " once"));
+    musicOnItsWay_ = false;
     if (!backend_) return;
     if (!insidePack(assetPath, "music")) {
         backend_->stopMusic();
         return;
     }
+    if (!musicFileInPlace(assetPath)) {
+        backend_->stopMusic();
+        musicOnItsWay_ = true;
+        return;
+    }
     backend_->playMusic(engine::assetPath(assetPath), loop);
+}
+
+bool AudioEngine::musicFileInPlace(const std::string& assetPath) {
+    const PackManifest& manifest = PackManifest::current();
+    const std::string_view parts[] = {assetPath};
+    return !manifest.filesArriveLater() || PackPresence(manifest).allPresent(parts);
+}
+
+void AudioEngine::startArrivedMusic() {
+    if (!musicOnItsWay_ || !backend_ || !musicEnabled_ || !musicFileInPlace(askedMusic_)) return;
+    musicOnItsWay_ = false;
+    backend_->playMusic(engine::assetPath(askedMusic_), askedLoop_);
 }
 
 void AudioEngine::stopBackgroundMusic() {
     askedMusic_.clear();
+    musicOnItsWay_ = false;
     if (backend_) backend_->stopMusic();
 }
 
@@ -68,6 +90,7 @@ void AudioEngine::setMusicEnabled(bool on) {
     if (on == musicEnabled_) return;
     musicEnabled_ = on;
     if (!on) {
+        musicOnItsWay_ = false;
         if (backend_) backend_->stopMusic();
     } else if (!askedMusic_.empty() && askedLoop_) {
         startMusic(askedMusic_, askedLoop_);

@@ -49,6 +49,10 @@ public:
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
 
+    // Music whose file is still on its way into the pack (see PackManifest::filesArriveLater)
+    // is traced when asked for and starts here once its file is in place; called every frame.
+    void startArrivedMusic();
+
     unsigned playEffect(const std::string& assetPath, const EffectParams& params = {});
     void stopEffect(unsigned id);
     void stopAllEffects();
@@ -66,6 +70,7 @@ private:
     bool insidePack(const std::string& assetPath, const char* what);
 
     void startMusic(const std::string& assetPath, bool loop);
+    static bool musicFileInPlace(const std::string& assetPath);
 
     std::unique_ptr<AudioBackend> backend_;
     std::set<std::string> refusedPaths_;
@@ -73,6 +78,7 @@ private:
     bool effectsEnabled_ = true;
     std::string askedMusic_;  // the music last asked for, while it stands
     bool askedLoop_ = false;
+    bool musicOnItsWay_ = false;  // the asked music waits for its file
 };
 
 // A backend that plays nothing (no audio device at all; what the headless runtime uses).

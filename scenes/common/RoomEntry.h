@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -22,10 +23,17 @@ struct RoomEntry;
 // Builds the room's scene; the room keeps its entry for the way out.
 using RoomFactory = std::unique_ptr<engine::Scene> (*)(const RoomEntry&);
 
+// The parts of the pack every room draws on besides its own: the home and next buttons,
+// the sparkle and the sounds.
+inline constexpr std::string_view kEveryRoomsFiles[] = {"Home", "Garden/next-button1.png", "ParticalSystem", "sound"};
+
 struct RoomEntry {
     std::string_view className;  // the scene class, as `--scene` and the trace name it
     RoomFactory create;
     int page;                    // the selection page, 1 first
     std::string_view thumbnail;  // the selection's picture of the room
     RoomExit exit;
+    // The folders and files of the pack the room needs besides kEveryRoomsFiles; unused
+    // places empty.
+    std::array<std::string_view, 3> files;
 };

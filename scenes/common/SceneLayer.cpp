@@ -5,6 +5,7 @@
 #include "engine/runtime/Transition.h"
 #include "host/HostBridge.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/common/PackWait.h"
 
 using namespace engine;
 
@@ -80,14 +81,29 @@ void SceneLayer::showAdmobInterstitial() { hostBridge().showAdmobInterstitial();
 bool SceneLayer::returnToSelection(const Sprite* button, Vec2 point) {
     if (!room || !button || !button->isVisible() || !hits(button, point)) return false;
     const RoomExit& exit = room->exit;
+    // Another room whose files are still on their way: the feedback now, the way out once they are in.
+    if (const SceneEntry* entry = findScene(exit.destination);
+        entry && entry->room && !PackWait::isRoomPresent(*entry->room)) {
+        giveExitFeedback();
+        PackWait::whenRoomPresent(*this, *entry->room, [entry] { leaveFor(entry->create()); });
+        return true;
+    }
     std::unique_ptr<Scene> next = createSceneByName(exit.destination);
     if (!next) return false;
-    if (exit.feedback == ExitFeedback::Sparkle)
+    giveExitFeedback();
+    leaveFor(std::move(next));
+    return true;
+}
+
+void SceneLayer::giveExitFeedback() {
+    if (room->exit.feedback == ExitFeedback::Sparkle)
         sparkleWithChimeAt({800, 310});
     else
         playClick();
-    Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(0.5f, std::move(next)));
-    return true;
+}
+
+void SceneLayer::leaveFor(std::unique_ptr<Scene> next) {
+    if (next) Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(0.5f, std::move(next)));
 }
 
 Sprite* SceneLayer::addSprite(const std::string& image, Vec2 position, int z, const std::string& name, Node* parent) {

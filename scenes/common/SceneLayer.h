@@ -137,6 +137,11 @@ protected:
     engine::ParticleSystem* starParticle = nullptr;
 
 private:
+    // The room's next-button feedback: the sparkle with its chime, or the click.
+    void giveExitFeedback();
+    // Through the rooms' 0.5 s horizontal wipe; nothing without a scene.
+    static void leaveFor(std::unique_ptr<engine::Scene> next);
+
     const RoomEntry* room = nullptr;          // the room table's row; none for the front-end scenes
     std::unique_ptr<HomeButton> homeButton_;  // rooms only
 };

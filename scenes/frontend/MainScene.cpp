@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
+#include "scenes/common/PackWait.h"
 #include "scenes/common/Pulse.h"
 #include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/StoreLinks.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kMusic = "sound/bgmusic(Chillvolution).mp3";
 constexpr Vec2 kPlaySparkle{333, 258};
 constexpr float kPlayDelay = 1.5f;
+// What the loading scene and the room selection draw.
+constexpr std::string_view kFrontEndFiles[] = {"LoadingScene", "Selection scene"};
 }  // namespace
 
 bool MainScene::init() {
@@ -62,9 +65,11 @@ bool MainScene::onTouchBegan(Touch* touch, Event*) {
 void MainScene::play() {
     playClick();
     playButton->runAction(Sequence::create(CallFunc::create([this] { sparkleAt(kPlaySparkle); }),
-                                           DelayTime::create(kPlayDelay), CallFunc::create([] {
-                                               LoadingScene::sceneNum = 1;
-                                               Director::getInstance()->replaceScene(LoadingScene::createScene());
+                                           DelayTime::create(kPlayDelay), CallFunc::create([this] {
+                                               PackWait::whenPresent(*this, kFrontEndFiles, [] {
+                                                   LoadingScene::sceneNum = 1;
+                                                   Director::getInstance()->replaceScene(LoadingScene::createScene());
+                                               });
                                            })));
     playSparkle();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "host/PlayerSettings.h"
 #include "scenes/common/Names.h"
+#include "scenes/common/PackWait.h"
 #include "scenes/common/Pulse.h"
 #include "scenes/rooms/RoomTable.h"
 
@@ -34,12 +35,14 @@ constexpr const char* kTickName = "tick";
 
 std::unique_ptr<Action> buttonPulse() { return scaleBetweenForever(1.0f, 0.9f, 1.1f, 1.0f); }
 
-// A squash and stretch, then the room through the horizontal wipe.
-std::unique_ptr<Action> squashThenOpen(const RoomEntry& room) {
+// A squash and stretch, then the room through the horizontal wipe, once its files are in.
+std::unique_ptr<Action> squashThenOpen(Node& selection, const RoomEntry& room) {
     return Sequence::create(ScaleTo::create(kSquashStep, 0.7f, 0.8f), ScaleTo::create(kSquashStep, 0.8f, 0.7f),
-                            ScaleTo::create(kSquashStep, 0.7f, 0.7f), CallFunc::create([&room] {
-                                Director::getInstance()->replaceScene(
-                                    TransitionProgressHorizontal::create(kRoomTransitionSeconds, room.create(room)));
+                            ScaleTo::create(kSquashStep, 0.7f, 0.7f), CallFunc::create([&selection, &room] {
+                                PackWait::whenRoomPresent(selection, room, [&room] {
+                                    Director::getInstance()->replaceScene(TransitionProgressHorizontal::create(
+                                        kRoomTransitionSeconds, room.create(room)));
+                                });
                             }));
 }
 
@@ -126,7 +129,7 @@ void SelectionScene::addButtons() {
 bool SelectionScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touchPoint(touch);
     for (const RoomEntry& room : roomTable())
-        if (hits(thumbnail(room.page), point)) thumbnail(room.page)->runAction(squashThenOpen(room));
+        if (hits(thumbnail(room.page), point)) thumbnail(room.page)->runAction(squashThenOpen(*this, room));
     return true;
 }
 

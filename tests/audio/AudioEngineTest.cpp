@@ -1,12 +1,15 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/PackManifest.h"
 #include "engine/core/Trace.h"
 #include "tests/audio/LogCapture.h"
 #include "tests/audio/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -203,4 +206,45 @@ TEST_F(AudioEngineTest, LoopingMusicAskedForBeforeTheBackendStartsOnItWithoutASe
     calls_.clear();
     useRecordingBackend();
     EXPECT_TRUE(calls_.empty()) << "stopped music does not come back with a new backend";
+}
+
+// In a browser page the music's file may come after the menu asked for it.
+TEST_F(AudioEngineTest, MusicWhoseFileIsOnItsWayStartsOnceTheFileIsIn) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "tidy-music-on-its-way";
+    fs::remove_all(root);
+    fs::create_directories(root / "sound");
+    engine::setAssetRoot(root.string());
+    engine::PackManifest& manifest = engine::PackManifest::current();
+    manifest.setEntries({{"sound/theme.mp3", 5}});
+    manifest.setFilesArriveLater(true);
+    const auto arrive = [&root] { std::ofstream(root / "sound/theme.mp3") << "12345"; };
+    const std::string playing = "music " + (root / "sound/theme.mp3").string() + " loop";
+    useRecordingBackend();
+    AudioEngine& audio = AudioEngine::instance();
+
+    audio.playBackgroundMusic("sound/theme.mp3", true);
+    ASSERT_EQ(trace_.lines().size(), 1u);
+    audio.startArrivedMusic();
+    arrive();
+    audio.startArrivedMusic();
+    audio.startArrivedMusic();
+    std::vector<std::string> heard;
+    for (const auto& call : calls_) heard.push_back(call.what);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stop music", playing}));
+
+    // Switched off while it waits, it stays silent when the file comes.
+    fs::remove(root / "sound/theme.mp3");
+    audio.playBackgroundMusic("sound/theme.mp3", true);
+    audio.setMusicEnabled(false);
+    calls_.clear();
+    arrive();
+    audio.startArrivedMusic();
+    EXPECT_TRUE(calls_.empty());
+
+    audio.setMusicEnabled(true);
+    audio.stopBackgroundMusic();
+    manifest.setEntries({});
+    manifest.setFilesArriveLater(false);
+    fs::remove_all(root);
 }

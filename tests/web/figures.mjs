@@ -3,7 +3,9 @@
 //   - navigation to the first drawn frame, on an emulated link of 10 Mbit/s and 40 ms
 //   - the bytes transferred before the first frame, on that link
 //   - a second visit with the network off (the service worker's copy) to the first frame
-//   - frames a second in every room, the game's own count over a few seconds
+//   - frames a second in every room, the game's own count over a few seconds, with the
+//     main thread's script time a frame (the game's own work: when it is well under the
+//     frame's 16.7 ms and the rate still falls short, the page's drawing holds it back)
 // Each time is the median of several runs; first and second visits are interleaved.
 //   node tests/web/figures.mjs [RUNS]
 import { readdirSync, statSync } from 'node:fs';
@@ -64,15 +66,22 @@ report('second visit offline to the first frame', median(offlineVisits),
 const context = await session.browser.newContext({ viewport: { width: 960, height: 640 } });
 for (const room of rooms) {
   const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
   await page.goto(`${session.url}?scene=${room}`);
   await waitForFirstFrame(page);
   await page.waitForTimeout(500);
-  const sample = () => page.evaluate(() => [performance.now(), window.Module._tidy_frame_count()]);
-  const [t0, f0] = await sample();
+  const scriptSeconds = async () =>
+    (await cdp.send('Performance.getMetrics')).metrics.find((metric) => metric.name === 'ScriptDuration').value;
+  const sample = async () => [...await page.evaluate(() => [performance.now(), window.Module._tidy_frame_count()]),
+    await scriptSeconds()];
+  const [t0, f0, s0] = await sample();
   await page.waitForTimeout(3000);
-  const [t1, f1] = await sample();
+  const [t1, f1, s1] = await sample();
   const rate = (1000 * (f1 - f0)) / (t1 - t0);
-  console.log(`frames a second in ${room}: ${rate.toFixed(1)} (goal 60: ${rate >= 59 ? 'met' : 'NOT met'})`);
+  const scriptPerFrame = (1000 * (s1 - s0)) / Math.max(1, f1 - f0);
+  console.log(`frames a second in ${room}: ${rate.toFixed(1)} (goal 60: ${rate >= 59 ? 'met' : 'NOT met'}), ` +
+    `script ${scriptPerFrame.toFixed(1)} ms a frame`);
   await page.close();
 }
 await context.close();

@@ -226,14 +226,15 @@ describe('installable and offline', () => {
     const browserPage = await context.newPage();
     await browserPage.goto(url);
     await waitForFirstFrame(browserPage);
-    const big = seen.filter(([name]) => /^\/tidyhouse\..*\.(wasm|data|js)$/.test(name));
+    const big = seen.filter(([name]) => /^\/(tidyhouse|pack-menu)\..*\.(wasm|data|js)$/.test(name));
     assert.equal(big.length, 3, JSON.stringify(seen));
     for (const [name, status, encoding] of big) assert.ok(status === 200 && ['br', 'gzip'].includes(encoding), `${name} ${status} ${encoding} in ${JSON.stringify(seen)}`);
     seen.length = 0;
     await browserPage.reload();
     await waitForFirstFrame(browserPage);
     assert.deepEqual(seen.find(([name]) => name === '/')?.slice(0, 2), ['/', 304], JSON.stringify(seen));
-    assert.ok(!seen.some(([name]) => /^\/tidyhouse\./.test(name)), `immutable files asked again: ${JSON.stringify(seen)}`);
+    assert.ok(!seen.some(([name]) => /^\/(tidyhouse|pack-menu)\./.test(name)),
+      `immutable files asked again: ${JSON.stringify(seen)}`);
     await context.close();
     await new Promise((resolve) => server.close(resolve));
   });

@@ -1,29 +1,51 @@
-// Puts the web game together from Emscripten's output, the page's sources and the icons:
-//   node tools/web/package-game.mjs GAME_DIR EMSCRIPTEN_DIR PAGE_DIR ICON_DIR
+// Puts the web game together from Emscripten's output, the page's sources, the icons and
+// the native build's asset pack:
+//   node tools/web/package-game.mjs GAME_DIR EMSCRIPTEN_DIR PAGE_DIR ICON_DIR [PACK_DIR]
+// PACK_DIR is the native build's pack, build/assets of this tree unless given.
 // GAME_DIR is emptied, then receives:
 //   index.html, sw.js                 the page and its service worker (never renamed: a
 //                                     server revalidates them on every visit)
-//   NAME.HASH.EXT                     the script, WebAssembly, pack and the page's own
-//                                     script and style, named by their content (immutable)
+//   NAME.HASH.EXT                     the script, WebAssembly, the pack's bundles and the
+//                                     page's own script and style, named by their content
+//                                     (immutable)
 //   manifest.webmanifest, icons       the web app manifest and its pictures
 //   FILE.br, FILE.gz                  beside every file that compresses (brotli, gzip),
 //                                     for a server to send when the browser accepts them
 import { createHash } from 'node:crypto';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-const [gameDir, emscriptenDir, pageDir, iconDir] = process.argv.slice(2);
+const [gameDir, emscriptenDir, pageDir, iconDir,
+  packDir = fileURLToPath(new URL('../../build/assets', import.meta.url))] = process.argv.slice(2);
 if (!iconDir) {
-  console.error('usage: node tools/web/package-game.mjs GAME_DIR EMSCRIPTEN_DIR PAGE_DIR ICON_DIR');
+  console.error('usage: node tools/web/package-game.mjs GAME_DIR EMSCRIPTEN_DIR PAGE_DIR ICON_DIR [PACK_DIR]');
   process.exit(2);
 }
+
+// The asset pack in bundles, by the folders and files of the pack each holds (a file goes to
+// the first bundle that names it or a folder of it). The first is in place before the game
+// starts: what the main menu draws and plays, with the loading bar that shows while anything
+// else is on its way. The page fetches the others after the first frame, in this order: the
+// rest of the front end, what the rooms share, then the rooms in the selection's order.
+const kBundles = [
+  ['pack-menu', ['manifest.txt', 'Main menu', 'fonts', 'ParticalSystem', 'LoadingScene/bar', 'sound/btnclick.wav',
+    'sound/sparkle.wav']],
+  ['pack-front', ['LoadingScene', 'Selection scene', 'sound/bgmusic(Chillvolution).mp3']],
+  ['pack-shared', ['Home', 'Garden/next-button1.png', 'sound']],
+  ['pack-garden', ['Garden']],
+  ['pack-bedroom', ['Bed room']],
+  ['pack-kitchen', ['Kitchen']],
+  ['pack-washroom', ['bath room', 'sprayWhite.plist']],
+  ['pack-laundry', ['Lanudry sceen', 'hanging sceen']],
+  ['pack-tvlounge', ['T.v room']],
+];
 
 // Named by content: [logical name, folder it comes from].
 const hashedFiles = [
   ['tidyhouse.js', emscriptenDir],
   ['tidyhouse.wasm', emscriptenDir],
-  ['tidyhouse.data', emscriptenDir],
   ['page.js', pageDir],
   ['page.css', pageDir],
 ];
@@ -53,14 +75,43 @@ async function writeWithCompressed(name, bytes) {
   if (gzip.length < bytes.length) await fs.writeFile(`${file}.gz`, gzip);
 }
 
+const isUnder = (file, part) => file === part || file.startsWith(`${part}/`);
+
+// The pack's files (its manifest and every file it lists) sorted into kBundles.
+async function sortPack() {
+  const manifest = await fs.readFile(path.join(packDir, 'manifest.txt'), 'utf8');
+  const files = ['manifest.txt', ...manifest.split('\n').filter(Boolean).map((line) => line.split('\t')[0])];
+  const bundles = kBundles.map(([name, parts]) => ({ name, parts, files: [] }));
+  for (const file of files) {
+    const bundle = bundles.find(({ parts }) => parts.some((part) => isUnder(file, part)));
+    if (!bundle) throw new Error(`no bundle holds the pack's file "${file}"`);
+    bundle.files.push(file);
+  }
+  // In each bundle, the files in the order of the parts that hold them.
+  for (const bundle of bundles) {
+    const rank = (file) => bundle.parts.findIndex((part) => isUnder(file, part));
+    bundle.files.sort((a, b) => rank(a) - rank(b) || (a < b ? -1 : a > b ? 1 : 0));
+  }
+  return bundles;
+}
+
+// A bundle's bytes: a 4-byte little-endian length, that many bytes of JSON listing its
+// files as [path, bytes] in order, then the files' bytes one after the other.
+async function bundleBytes(files) {
+  const contents = await Promise.all(files.map((file) => fs.readFile(path.join(packDir, file))));
+  const listing = Buffer.from(JSON.stringify(files.map((file, i) => [file, contents[i].length])));
+  const length = Buffer.alloc(4);
+  length.writeUInt32LE(listing.length);
+  return Buffer.concat([length, listing, ...contents]);
+}
+
 await fs.rm(gameDir, { recursive: true, force: true });
 await fs.mkdir(gameDir, { recursive: true });
 
 const files = {};  // logical name -> served name
 const sizes = {};  // logical name -> bytes
 const cached = [];  // what the service worker keeps: { name, sha256, hashed }
-for (const [name, dir] of hashedFiles) {
-  const bytes = await fs.readFile(path.join(dir, name));
+async function writeHashed(name, bytes) {
   const hash = sha256(bytes);
   const extension = path.extname(name);
   const served = `${path.basename(name, extension)}.${hash.slice(0, 12)}${extension}`;
@@ -68,6 +119,13 @@ for (const [name, dir] of hashedFiles) {
   sizes[name] = bytes.length;
   cached.push({ name: served, sha256: hash, hashed: true });
   await writeWithCompressed(served, bytes);
+}
+for (const [name, dir] of hashedFiles) await writeHashed(name, await fs.readFile(path.join(dir, name)));
+const bundles = [];  // logical names, in the order the page fetches them
+for (const bundle of await sortPack()) {
+  const name = `${bundle.name}.data`;
+  await writeHashed(name, await bundleBytes(bundle.files));
+  bundles.push(name);
 }
 for (const [name, dir] of plainFiles) {
   const bytes = await fs.readFile(path.join(dir, name));
@@ -80,7 +138,7 @@ const pageTemplate = await fs.readFile(path.join(pageDir, 'index.html'), 'utf8')
 const page = Buffer.from(fill(pageTemplate, {
   'page.css': files['page.css'],
   'page.js': files['page.js'],
-  build: JSON.stringify({ files, sizes }),
+  build: JSON.stringify({ files, sizes, bundles }),
 }));
 cached.push({ name: 'index.html', sha256: sha256(page), hashed: false });
 await writeWithCompressed('index.html', page);

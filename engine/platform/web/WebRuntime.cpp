@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebRuntime.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/runtime/Director.h"
 
@@ -47,6 +48,8 @@ void WebRuntime::start() {
 void WebRuntime::browserFrame(void* runtime) { static_cast<WebRuntime*>(runtime)->runBrowserFrame(); }
 
 void WebRuntime::runBrowserFrame() {
+    // The page writes the music into the pack after the first frame.
+    AudioEngine::instance().startArrivedMusic();
     if (clock_ == WebClock::Stepped) {
         // Input waits for the next step; a resized canvas is drawn again meanwhile.
         if (canPresent() && needsRedraw()) present();
