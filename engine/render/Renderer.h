@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedQuadBlitter.h"
 
 #include <optional>
 #include <vector>
@@ -63,8 +64,15 @@ private:
     std::optional<Rect> viewport_;
     Color3B barColor_;
     std::vector<SDL_Vertex> scratch_;
+    // The software renderer blends turned pictures far faster through the blitter.
+    bool software_;
+    TurnedQuadBlitter turnedQuads_;
 
     void updateProjection();
+    // Triangles in output pixels; quads (four vertices, two triangles) that are turned go
+    // through the blitter on the software renderer.
+    void renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount, SDL_BlendMode blend);
     // Whether output pixels within the bounds of these points can be drawn (inside the
     // output and the clip): a picture drawn nowhere need not wait for its pixels.
     bool reaches(const Vec2* corners, int count) const;
