@@ -47,6 +47,17 @@ struct Span {
 
 bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// One colour, and corners that whole pixels can hold (a node scaled out of all measure is
+// left to SDL's own path).
+bool isBlittable(const SDL_Vertex* quad) {
+    constexpr float kFarthest = 1 << 20;
+    for (int i = 0; i < 4; ++i) {
+        if (!sameColor(quad[i].color, quad[0].color)) return false;
+        if (!(std::abs(quad[i].position.x) < kFarthest && std::abs(quad[i].position.y) < kFarthest)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TurnedQuadBlitter::~TurnedQuadBlitter() {
@@ -67,8 +78,7 @@ bool TurnedQuadBlitter::reserve(SDL_Renderer* renderer, int width, int height) {
 
 bool TurnedQuadBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quad, SDL_BlendMode blend,
                              const SDL_Rect& area) {
-    for (int i = 1; i < 4; ++i)
-        if (!sameColor(quad[i].color, quad[0].color)) return false;
+    if (!isBlittable(quad)) return false;
     Uint32 format = 0;
     int textureWidth = 0, textureHeight = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, &textureWidth, &textureHeight) != 0 ||
@@ -80,7 +90,7 @@ bool TurnedQuadBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const
                 below = wholePixels(quad[3].position);
     const Point across{right.x - origin.x, right.y - origin.y}, down{below.x - origin.x, below.y - origin.y};
     const float det = across.x * down.y - across.y * down.x;
-    if (det == 0) return true;  // a flat quad covers no pixel
+    if (det == 0) return true;  // a flat quad covers no pixel; otherwise |det| >= 1 (whole pixels)
 
     const float xs[4] = {origin.x, right.x, below.x, right.x + down.x};
     const float ys[4] = {origin.y, right.y, below.y, right.y + down.y};

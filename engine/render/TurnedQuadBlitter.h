@@ -1,8 +1,7 @@
 // Draws turned or sheared textured quads on SDL's software renderer. Its triangle
 // rasteriser blends every pixel through a generic path (two 64-bit divisions and a dozen
-// more a pixel: ~0.6 ms for a 150 x 150 picture turned, against ~0.03 ms for a blended
-// copy). Here the quad is sampled into a scratch texture and the renderer's blitter blends
-// that in. The sampling follows the rasteriser's (corners truncated to whole pixels, the
+// more a pixel: 0.35-0.6 ms for a 150 x 150 picture turned). Here the quad is sampled into
+// a scratch texture and the renderer's blitter blends that in (~0.1 ms). The sampling follows the rasteriser's (corners truncated to whole pixels, the
 // nearest texel, the last row and column reached only at the far edge), so the pixels stay
 // the same but for rounding.
 #pragma once

@@ -170,6 +170,19 @@ TEST_P(TurnedPicture, StaysWithinTheClip) {
 INSTANTIATE_TEST_SUITE_P(Cases, TurnedPicture, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TurnedPictureOutOfMeasure, IsLeftToSdlWithoutHarm) {
+    Surface out = blankSurface();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out.get());
+    {
+        Renderer renderer(sdl, {kSize, kSize}, {kSize, kSize});
+        auto texture = Texture::fromSurface(cellPicture());
+        for (float scale : {1e9f, -1e30f})
+            renderer.drawTexture(*texture, Rect(0, 0, 40, 30), {40, 30}, turned(30, scale, {100, 100}), 255,
+                                 {255, 255, 255}, BlendMode::Normal);
+    }
+    SDL_DestroyRenderer(sdl);
+}
+
 TEST(TextureOpacity, OnlyAPictureWithEveryPixelOpaqueIsOpaque) {
     EXPECT_TRUE(solidTexture(64, 48, 10, 200, 30)->isOpaque());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
