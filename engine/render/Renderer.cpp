@@ -82,14 +82,17 @@ void Renderer::clipTo(const Rect& pixels) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+SDL_Rect Renderer::drawArea() const {
+    return clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+}
+
 bool Renderer::reaches(const Vec2* corners, int count) const {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (int i = 1; i < count; ++i) {
         minX = std::min(minX, corners[i].x), maxX = std::max(maxX, corners[i].x);
         minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
     }
-    const SDL_Rect area =
-        clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+    const SDL_Rect area = drawArea();
     return maxX >= area.x && minX <= area.x + area.w && maxY >= area.y && minY <= area.y + area.h && area.w > 0 &&
            area.h > 0;
 }
@@ -114,6 +117,9 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, Size quad, cons
                            static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
         const Vec2 topLeft = m.apply({0, quad.height});
         const SDL_FRect dst{topLeft.x, topLeft.y, m.a * quad.width, -m.d * quad.height};
+        const bool scaled = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
+        if (software_ && scaled && !opaqueDraw && blitter_.drawScaled(renderer_, sdlTexture, src, dst, drawArea()))
+            return;
         SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
         return;
     }
@@ -137,13 +143,12 @@ void Renderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, 
         SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
         return;
     }
-    const SDL_Rect area =
-        clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+    const SDL_Rect area = drawArea();
     // A turned quad is blended in whole (its corners are transparent), however opaque its picture.
     const SDL_BlendMode turnedBlend = blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
     for (int base = 0; base < vertexCount; base += 4) {
         const SDL_Vertex* quad = vertices + base;
-        if (isUpright(quad) || !turnedQuads_.draw(renderer_, texture, quad, turnedBlend, area))
+        if (isUpright(quad) || !blitter_.draw(renderer_, texture, quad, turnedBlend, area))
             SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TurnedQuadBlitter.h"
+#include "engine/render/SoftwareBlitter.h"
 
 #include <optional>
 #include <vector>
@@ -64,9 +64,9 @@ private:
     std::optional<Rect> viewport_;
     Color3B barColor_;
     std::vector<SDL_Vertex> scratch_;
-    // The software renderer blends turned pictures far faster through the blitter.
+    // The software renderer blends turned and scaled pictures far faster through the blitter.
     bool software_;
-    TurnedQuadBlitter turnedQuads_;
+    SoftwareBlitter blitter_;
 
     void updateProjection();
     // Triangles in output pixels; quads (four vertices, two triangles) that are turned go
@@ -77,6 +77,8 @@ private:
     // output and the clip): a picture drawn nowhere need not wait for its pixels.
     bool reaches(const Vec2* corners, int count) const;
     std::optional<SDL_Rect> clip_;
+    // The output pixels drawing may change: the clip, or the whole output.
+    SDL_Rect drawArea() const;
     Rect viewportPixels() const;
     void clipTo(const Rect& pixels);
 };

@@ -1,4 +1,4 @@
-#include "engine/render/TurnedQuadBlitter.h"
+#include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
 
@@ -49,8 +49,9 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 
 // One colour, and corners that whole pixels can hold (a node scaled out of all measure is
 // left to SDL's own path).
+constexpr float kFarthest = 1 << 20;
+
 bool isBlittable(const SDL_Vertex* quad) {
-    constexpr float kFarthest = 1 << 20;
     for (int i = 0; i < 4; ++i) {
         if (!sameColor(quad[i].color, quad[0].color)) return false;
         if (!(std::abs(quad[i].position.x) < kFarthest && std::abs(quad[i].position.y) < kFarthest)) return false;
@@ -60,11 +61,11 @@ bool isBlittable(const SDL_Vertex* quad) {
 
 }  // namespace
 
-TurnedQuadBlitter::~TurnedQuadBlitter() {
+SoftwareBlitter::~SoftwareBlitter() {
     if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
-bool TurnedQuadBlitter::reserve(SDL_Renderer* renderer, int width, int height) {
+bool SoftwareBlitter::reserve(SDL_Renderer* renderer, int width, int height) {
     if (scratch_ && owner_ == renderer && width <= scratchWidth_ && height <= scratchHeight_) return true;
     if (scratch_) SDL_DestroyTexture(scratch_);
     // Grown in steps, so that a quad turning a little larger does not make a new one each frame.
@@ -76,7 +77,63 @@ bool TurnedQuadBlitter::reserve(SDL_Renderer* renderer, int width, int height) {
     return scratch_ != nullptr;
 }
 
-bool TurnedQuadBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quad, SDL_BlendMode blend,
+bool SoftwareBlitter::drawScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                 const SDL_FRect& target, const SDL_Rect& area) {
+    // The whole pixels the renderer makes of the target.
+    const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                         static_cast<int>(target.h)};
+    Uint32 format = 0;
+    int textureWidth = 0, textureHeight = 0;
+    if (!(std::abs(target.x) < kFarthest && std::abs(target.y) < kFarthest && target.w < kFarthest &&
+          target.h < kFarthest) ||
+        SDL_QueryTexture(texture, &format, nullptr, &textureWidth, &textureHeight) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > textureWidth || source.y + source.h > textureHeight)
+        return false;
+    if (whole.w <= 0 || whole.h <= 0) return true;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &area, &shown)) return true;
+    if (!reserve(renderer, shown.w, shown.h)) return false;
+
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    void* scratchPixels = nullptr;
+    int scratchPitch = 0;
+    const SDL_Rect region{0, 0, shown.w, shown.h};
+    if (SDL_LockTexture(scratch_, &region, &scratchPixels, &scratchPitch) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    // Steps of 1/65536 texel, starting half a step in, as the scaling blitter counts.
+    const Uint32 stepX = (static_cast<Uint32>(source.w) << 16) / static_cast<Uint32>(whole.w);
+    const Uint32 stepY = (static_cast<Uint32>(source.h) << 16) / static_cast<Uint32>(whole.h);
+    const int skipX = shown.x - whole.x, skipY = shown.y - whole.y;
+    for (int y = 0; y < shown.h; ++y) {
+        const Uint32 sourceY = (stepY / 2 + stepY * static_cast<Uint32>(skipY + y)) >> 16;
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                         (source.y + static_cast<int>(sourceY)) * pitch) +
+                         source.x;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratchPixels) + y * scratchPitch);
+        Uint32 at = stepX / 2 + stepX * static_cast<Uint32>(skipX);
+        for (int x = 0; x < shown.w; ++x, at += stepX) out[x] = in[at >> 16];
+    }
+    SDL_UnlockTexture(scratch_);
+    SDL_UnlockTexture(texture);
+
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(scratch_, blend);
+    SDL_SetTextureColorMod(scratch_, r, g, b);
+    SDL_SetTextureAlphaMod(scratch_, a);
+    SDL_RenderCopy(renderer, scratch_, &region, &shown);
+    return true;
+}
+
+bool SoftwareBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quad, SDL_BlendMode blend,
                              const SDL_Rect& area) {
     if (!isBlittable(quad)) return false;
     Uint32 format = 0;
