@@ -134,7 +134,7 @@ bool SoftwareBlitter::drawScaled(SDL_Renderer* renderer, SDL_Texture* texture, c
 }
 
 bool SoftwareBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quad, SDL_BlendMode blend,
-                             const SDL_Rect& area) {
+                           const SDL_Rect& area) {
     if (!isBlittable(quad)) return false;
     Uint32 format = 0;
     int textureWidth = 0, textureHeight = 0;

@@ -170,6 +170,52 @@ TEST_P(TurnedPicture, StaysWithinTheClip) {
 INSTANTIATE_TEST_SUITE_P(Cases, TurnedPicture, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Upright but scaled, through the renderer and by SDL's own scaled copy: the same texels,
+// blended but for rounding.
+TEST(ScaledPicture, TakesTheScalingBlittersTexelsAndBlendsAlike) {
+    const struct {
+        float scale;
+        uint8_t opacity;
+        BlendMode blend;
+    } cases[] = {{0.7f, 255, BlendMode::Normal}, {2.5f, 140, BlendMode::Normal}, {1.3f, 200, BlendMode::Additive}};
+    for (const auto& c : cases) {
+        Surface surfaces[2] = {blankSurface(), blankSurface()};
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surfaces[drawn].get());
+            {
+                Renderer renderer(sdl, {kSize, kSize}, {kSize, kSize});
+                const AffineTransform at{c.scale, 0, 0, c.scale, 33.3f, 41.7f};
+                if (drawn == 0) {
+                    auto texture = Texture::fromSurface(cellPicture());
+                    renderer.drawTexture(*texture, Rect(0, 0, 40, 30), {40, 30}, at, c.opacity, {255, 220, 160},
+                                         c.blend);
+                } else {
+                    SDL_Surface* pixels = cellPicture();
+                    SDL_Texture* plain = SDL_CreateTextureFromSurface(sdl, pixels);
+                    SDL_FreeSurface(pixels);
+                    SDL_SetTextureBlendMode(plain,
+                                            c.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureAlphaMod(plain, c.opacity);
+                    SDL_SetTextureColorMod(plain, 255, 220, 160);
+                    const SDL_Rect source{0, 0, 40, 30};
+                    const SDL_FRect target{33.3f, kSize - 41.7f - 30 * c.scale, 40 * c.scale, 30 * c.scale};
+                    SDL_RenderCopyF(sdl, plain, &source, &target);
+                    SDL_DestroyTexture(plain);
+                }
+                SDL_RenderPresent(sdl);
+            }
+            SDL_DestroyRenderer(sdl);
+        }
+        ASSERT_GT(countChanged(surfaces[1].get()), 400) << c.scale;
+        int worst = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                worst = std::max(worst,
+                                 channelDistance(pixelAt(surfaces[0].get(), x, y), pixelAt(surfaces[1].get(), x, y)));
+        EXPECT_LE(worst, 2) << "at scale " << c.scale;
+    }
+}
+
 TEST(TurnedPictureOutOfMeasure, IsLeftToSdlWithoutHarm) {
     Surface out = blankSurface();
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out.get());
