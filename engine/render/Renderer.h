@@ -6,8 +6,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/Texture.h"
 #include "engine/render/SoftwareBlitter.h"
+#include "engine/render/Texture.h"
 
 #include <optional>
 #include <vector>

@@ -21,8 +21,8 @@ bool allPixelsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
-// On the software renderer a texture is made streaming, so that turned pictures can read
-// its pixels (see SoftwareBlitter); it is the same surface there, drawn as fast.
+// On the software renderer a texture is made streaming, so that turned and scaled pictures
+// can read its pixels (see SoftwareBlitter); it is the same surface there, drawn as fast.
 SDL_Texture* createTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!isSoftwareRenderer(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
     SDL_Texture* texture =

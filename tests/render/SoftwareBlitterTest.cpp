@@ -1,6 +1,7 @@
-// Turned pictures on the software renderer go through the blitter, not SDL's triangle
-// rasteriser: the pixels must be those the rasteriser draws, but for rounding at texel and
-// edge boundaries. Also: which pictures count as opaque (drawn without blending).
+// Turned and scaled pictures on the software renderer go through the blitter, not SDL's
+// triangle rasteriser or scaling blitter: the pixels must be those SDL draws, but for
+// rounding (at texel and edge boundaries for turned ones). Also: which pictures count as
+// opaque (drawn without blending).
 #include "engine/render/Renderer.h"
 #include "support/SolidTexture.h"
 
