@@ -11,10 +11,27 @@ SDL_BlendMode sdlBlend(BlendMode blend, bool opaqueDraw) {
     if (blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
     return opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
+
+// The two triangles of a quad, as every quad here is laid out: top-left, top-right,
+// bottom-right, bottom-left of its picture.
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+bool isLaidOutAsQuads(int vertexCount, const int* indices, int indexCount) {
+    if (vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] != i / 6 * 4 + kQuadIndices[i % 6]) return false;
+    return true;
+}
+
+// Upright quads the software renderer copies as rectangles already, as fast as it can.
+bool isUpright(const SDL_Vertex* quad) {
+    return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels)
-    : renderer_(renderer), design_(designSize), output_(outputPixels) {
+    : renderer_(renderer), design_(designSize), output_(outputPixels), software_(isSoftwareRenderer(renderer)) {
     updateProjection();
 }
 
@@ -65,14 +82,17 @@ void Renderer::clipTo(const Rect& pixels) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+SDL_Rect Renderer::drawArea() const {
+    return clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+}
+
 bool Renderer::reaches(const Vec2* corners, int count) const {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (int i = 1; i < count; ++i) {
         minX = std::min(minX, corners[i].x), maxX = std::max(maxX, corners[i].x);
         minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
     }
-    const SDL_Rect area =
-        clip_.value_or(SDL_Rect{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)});
+    const SDL_Rect area = drawArea();
     return maxX >= area.x && minX <= area.x + area.w && maxY >= area.y && minY <= area.y + area.h && area.w > 0 &&
            area.h > 0;
 }
@@ -97,6 +117,9 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, Size quad, cons
                            static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
         const Vec2 topLeft = m.apply({0, quad.height});
         const SDL_FRect dst{topLeft.x, topLeft.y, m.a * quad.width, -m.d * quad.height};
+        const bool scaled = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
+        if (software_ && scaled && !opaqueDraw && blitter_.drawScaled(renderer_, sdlTexture, src, dst, drawArea()))
+            return;
         SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
         return;
     }
@@ -111,8 +134,23 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, Size quad, cons
     };
     const SDL_Vertex vertices[4] = {corner(0, quad.height, u0, v0), corner(quad.width, quad.height, u1, v0),
                                     corner(quad.width, 0, u1, v1), corner(0, 0, u0, v1)};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+    renderGeometry(sdlTexture, vertices, 4, kQuadIndices, 6, sdlBlend(blend, opaqueDraw));
+}
+
+void Renderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount, SDL_BlendMode blend) {
+    if (!software_ || !texture || !isLaidOutAsQuads(vertexCount, indices, indexCount)) {
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    const SDL_Rect area = drawArea();
+    // A turned quad is blended in whole (its corners are transparent), however opaque its picture.
+    const SDL_BlendMode turnedBlend = blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
+    for (int base = 0; base < vertexCount; base += 4) {
+        const SDL_Vertex* quad = vertices + base;
+        if (isUpright(quad) || !blitter_.draw(renderer_, texture, quad, turnedBlend, area))
+            SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
+    }
 }
 
 void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -134,8 +172,8 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         const Color4B& c = vertices[i].color;
         scratch_[i] = SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {vertices[i].texCoord.x, vertices[i].texCoord.y}};
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    renderGeometry(sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                   static_cast<int>(indices.size()), sdlBlend(blend, false));
 }
 
 void Renderer::fillRect(const Rect& design, Color4B c) {

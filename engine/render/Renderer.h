@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture.h"
 
 #include <optional>
@@ -63,12 +64,21 @@ private:
     std::optional<Rect> viewport_;
     Color3B barColor_;
     std::vector<SDL_Vertex> scratch_;
+    // The software renderer blends turned and scaled pictures far faster through the blitter.
+    bool software_;
+    SoftwareBlitter blitter_;
 
     void updateProjection();
+    // Triangles in output pixels; quads (four vertices, two triangles) that are turned go
+    // through the blitter on the software renderer.
+    void renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount, SDL_BlendMode blend);
     // Whether output pixels within the bounds of these points can be drawn (inside the
     // output and the clip): a picture drawn nowhere need not wait for its pixels.
     bool reaches(const Vec2* corners, int count) const;
     std::optional<SDL_Rect> clip_;
+    // The output pixels drawing may change: the clip, or the whole output.
+    SDL_Rect drawArea() const;
     Rect viewportPixels() const;
     void clipTo(const Rect& pixels);
 };

@@ -20,7 +20,25 @@ bool allPixelsOpaque(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
     return opaque;
 }
+
+// On the software renderer a texture is made streaming, so that turned and scaled pictures
+// can read its pixels (see SoftwareBlitter); it is the same surface there, drawn as fast.
+SDL_Texture* createTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!isSoftwareRenderer(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
 }  // namespace
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void DecodedPixels::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -98,7 +116,7 @@ SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
     if (texture_) return owner_ == renderer ? texture_ : nullptr;
     resolve();
     if (!surface_ || !renderer) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    texture_ = createTexture(renderer, surface_);
     if (!texture_) return nullptr;
     owner_ = renderer;
     SDL_FreeSurface(surface_);

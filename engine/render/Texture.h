@@ -15,6 +15,9 @@ namespace engine {
 
 enum class BlendMode { Normal, Additive };
 
+// SDL's software renderer: its textures are surfaces in memory.
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
 // Pixels in the texture's format (ARGB8888), or why there are none.
 struct DecodedPixels {
     struct FreeSurface {

@@ -1,0 +1,211 @@
+#include "engine/render/SoftwareBlitter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Texel coordinates as the rasteriser derives them from 0..1 texture coordinates: the far
+// edge is pulled in by one, so that it is the last texel reached.
+struct TexelSpan {
+    float from, to;
+};
+TexelSpan texelSpan(float start, float end, int size) {
+    int a = static_cast<int>(start * static_cast<float>(size)), b = static_cast<int>(end * static_cast<float>(size));
+    if (a < b) --b;
+    if (b < a) --a;
+    return {static_cast<float>(a), static_cast<float>(b)};
+}
+
+struct Point {
+    float x, y;
+};
+Point wholePixels(const SDL_FPoint& p) {
+    return {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
+}
+
+struct Step {
+    float x, y;
+};
+
+// The pixels x along a row where a quad coordinate, `at` + x * `step`, lies in [0, 1).
+struct Span {
+    float from, to;
+    void within(float at, float step) {
+        if (step == 0) {
+            if (at < 0 || at >= 1) to = from;
+            return;
+        }
+        const float a = -at / step, b = (1 - at) / step;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    }
+};
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// One colour, and corners that whole pixels can hold (a node scaled out of all measure is
+// left to SDL's own path).
+constexpr float kFarthest = 1 << 20;
+
+bool isBlittable(const SDL_Vertex* quad) {
+    for (int i = 0; i < 4; ++i) {
+        if (!sameColor(quad[i].color, quad[0].color)) return false;
+        if (!(std::abs(quad[i].position.x) < kFarthest && std::abs(quad[i].position.y) < kFarthest)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SoftwareBlitter::~SoftwareBlitter() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
+bool SoftwareBlitter::reserve(SDL_Renderer* renderer, int width, int height) {
+    if (scratch_ && owner_ == renderer && width <= scratchWidth_ && height <= scratchHeight_) return true;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    // Grown in steps, so that a quad turning a little larger does not make a new one each frame.
+    scratchWidth_ = std::max(scratchWidth_, (width + 63) / 64 * 64);
+    scratchHeight_ = std::max(scratchHeight_, (height + 63) / 64 * 64);
+    scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
+                                 scratchHeight_);
+    owner_ = scratch_ ? renderer : nullptr;
+    return scratch_ != nullptr;
+}
+
+bool SoftwareBlitter::drawScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                 const SDL_FRect& target, const SDL_Rect& area) {
+    // The whole pixels the renderer makes of the target.
+    const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                         static_cast<int>(target.h)};
+    Uint32 format = 0;
+    int textureWidth = 0, textureHeight = 0;
+    if (!(std::abs(target.x) < kFarthest && std::abs(target.y) < kFarthest && target.w < kFarthest &&
+          target.h < kFarthest) ||
+        SDL_QueryTexture(texture, &format, nullptr, &textureWidth, &textureHeight) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > textureWidth || source.y + source.h > textureHeight)
+        return false;
+    if (whole.w <= 0 || whole.h <= 0) return true;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &area, &shown)) return true;
+    if (!reserve(renderer, shown.w, shown.h)) return false;
+
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    void* scratchPixels = nullptr;
+    int scratchPitch = 0;
+    const SDL_Rect region{0, 0, shown.w, shown.h};
+    if (SDL_LockTexture(scratch_, &region, &scratchPixels, &scratchPitch) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    // Steps of 1/65536 texel, starting half a step in, as the scaling blitter counts.
+    const Uint32 stepX = (static_cast<Uint32>(source.w) << 16) / static_cast<Uint32>(whole.w);
+    const Uint32 stepY = (static_cast<Uint32>(source.h) << 16) / static_cast<Uint32>(whole.h);
+    const int skipX = shown.x - whole.x, skipY = shown.y - whole.y;
+    for (int y = 0; y < shown.h; ++y) {
+        const Uint32 sourceY = (stepY / 2 + stepY * static_cast<Uint32>(skipY + y)) >> 16;
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                         (source.y + static_cast<int>(sourceY)) * pitch) +
+                         source.x;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratchPixels) + y * scratchPitch);
+        Uint32 at = stepX / 2 + stepX * static_cast<Uint32>(skipX);
+        for (int x = 0; x < shown.w; ++x, at += stepX) out[x] = in[at >> 16];
+    }
+    SDL_UnlockTexture(scratch_);
+    SDL_UnlockTexture(texture);
+
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(scratch_, blend);
+    SDL_SetTextureColorMod(scratch_, r, g, b);
+    SDL_SetTextureAlphaMod(scratch_, a);
+    SDL_RenderCopy(renderer, scratch_, &region, &shown);
+    return true;
+}
+
+bool SoftwareBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quad, SDL_BlendMode blend,
+                           const SDL_Rect& area) {
+    if (!isBlittable(quad)) return false;
+    Uint32 format = 0;
+    int textureWidth = 0, textureHeight = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &textureWidth, &textureHeight) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+
+    // The quad as origin + s * across + t * down, s and t in [0, 1).
+    const Point origin = wholePixels(quad[0].position), right = wholePixels(quad[1].position),
+                below = wholePixels(quad[3].position);
+    const Point across{right.x - origin.x, right.y - origin.y}, down{below.x - origin.x, below.y - origin.y};
+    const float det = across.x * down.y - across.y * down.x;
+    if (det == 0) return true;  // a flat quad covers no pixel; otherwise |det| >= 1 (whole pixels)
+
+    const float xs[4] = {origin.x, right.x, below.x, right.x + down.x};
+    const float ys[4] = {origin.y, right.y, below.y, right.y + down.y};
+    const int x0 = std::max(area.x, static_cast<int>(std::floor(*std::min_element(xs, xs + 4))));
+    const int y0 = std::max(area.y, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))));
+    const int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))));
+    const int y1 = std::min(area.y + area.h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
+    const int width = x1 - x0, height = y1 - y0;
+    if (width <= 0 || height <= 0) return true;
+    if (!reserve(renderer, width, height)) return false;
+
+    void* sourcePixels = nullptr;
+    int sourcePitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &sourcePixels, &sourcePitch) != 0) return false;
+    void* scratchPixels = nullptr;
+    int scratchPitch = 0;
+    const SDL_Rect region{0, 0, width, height};
+    if (SDL_LockTexture(scratch_, &region, &scratchPixels, &scratchPitch) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+
+    const TexelSpan u = texelSpan(quad[0].tex_coord.x, quad[1].tex_coord.x, textureWidth);
+    const TexelSpan v = texelSpan(quad[0].tex_coord.y, quad[3].tex_coord.y, textureHeight);
+    // s and t at the centre of the region's first pixel, and their steps along x and y.
+    const Step s{down.y / det, -down.x / det}, t{-across.y / det, across.x / det};
+    const float cx = static_cast<float>(x0) + 0.5f - origin.x, cy = static_cast<float>(y0) + 0.5f - origin.y;
+    const float du = u.to - u.from, dv = v.to - v.from;
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratchPixels) + y * scratchPitch);
+        const float sRow = cx * s.x + (cy + static_cast<float>(y)) * s.y;
+        const float tRow = cx * t.x + (cy + static_cast<float>(y)) * t.y;
+        Span span{0, static_cast<float>(width)};
+        span.within(sRow, s.x);
+        span.within(tRow, t.x);
+        const int from = std::clamp(static_cast<int>(std::ceil(span.from)), 0, width);
+        const int to = std::clamp(static_cast<int>(std::ceil(span.to)), from, width);
+        std::fill(out, out + from, 0);
+        float texelX = u.from + (sRow + static_cast<float>(from) * s.x) * du;
+        float texelY = v.from + (tRow + static_cast<float>(from) * t.x) * dv;
+        const float stepX = s.x * du, stepY = t.x * dv;
+        for (int x = from; x < to; ++x, texelX += stepX, texelY += stepY) {
+            const int tx = std::clamp(static_cast<int>(texelX), 0, textureWidth - 1);
+            const int ty = std::clamp(static_cast<int>(texelY), 0, textureHeight - 1);
+            out[x] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sourcePixels) + ty * sourcePitch)[tx];
+        }
+        std::fill(out + to, out + width, 0);
+    }
+    SDL_UnlockTexture(scratch_);
+    SDL_UnlockTexture(texture);
+
+    const SDL_Color& c = quad[0].color;
+    SDL_SetTextureBlendMode(scratch_, blend);
+    SDL_SetTextureColorMod(scratch_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(scratch_, c.a);
+    const SDL_Rect target{x0, y0, width, height};
+    SDL_RenderCopy(renderer, scratch_, &region, &target);
+    return true;
+}
+
+}  // namespace engine
