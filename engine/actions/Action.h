@@ -5,7 +5,7 @@
 // value and finishes the action. A zero-length action completes on its first step.
 #pragma once
 
-#include "engine/actions/ActionPool.h"
+#include "engine/scene/SceneArena.h"
 
 #include <cstddef>
 #include <memory>
@@ -14,13 +14,9 @@ namespace engine {
 
 class Node;
 
-class Action {
+class Action : public ArenaObject {
 public:
     virtual ~Action() = default;
-
-    // Every action, of any kind, lives in the action pool.
-    static void* operator new(std::size_t bytes) { return ActionPool::allocate(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { ActionPool::release(block, bytes); }
 
     // Captures start values; called when the action is run, and again on every repeat.
     virtual void startWithTarget(Node* target) { target_ = target; }

@@ -9,7 +9,7 @@ namespace engine {
 
 class Sequence final : public FiniteTimeAction {
 public:
-    using ActionList = PooledVector<std::unique_ptr<FiniteTimeAction>>;
+    using ActionList = ArenaVector<std::unique_ptr<FiniteTimeAction>>;
     explicit Sequence(ActionList actions);
 
     template <class... Actions>
@@ -28,7 +28,7 @@ private:
     static float totalDuration(const ActionList& actions);
 
     ActionList actions_;
-    PooledVector<double> starts_;
+    ArenaVector<double> starts_;
     double total_ = 0;  // the exact sum of the children's lengths
     size_t current_ = 0;
     bool currentStarted_ = false;
