@@ -17,17 +17,24 @@ class Node;
 class Action : public ArenaObject {
 public:
     virtual ~Action() = default;
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
 
     // Captures start values; called when the action is run, and again on every repeat.
     virtual void startWithTarget(Node* target) { target_ = target; }
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
-    // Called once when the action finishes or is removed.
+    // Called once when the action finishes or is removed (not when its node is destroyed:
+    // then it can show nothing more).
     virtual void stop() {}
 
     Node* getTarget() const { return target_; }
 
 protected:
+    Action() = default;
+    // Composites move their parts into themselves before any of them runs.
+    Action(Action&&) = default;
+
     Node* target_ = nullptr;
 };
 
