@@ -26,11 +26,15 @@ struct SceneArena::Block {
     Block* nextSpare;
 };
 
+struct SceneArena::FreeChunk {
+    FreeChunk* next;
+};
+
 namespace {
 
 constexpr std::size_t kBlockBytes = 64 * 1024;
-constexpr std::size_t kGranule = alignof(std::max_align_t);
-constexpr std::size_t kLargestObject = 2048;  // larger objects come from the general heap
+constexpr std::size_t kGranule = SceneArena::kGranule;
+constexpr std::size_t kLargestObject = SceneArena::kLargestObject;
 
 constexpr std::size_t roundUp(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule * kGranule; }
 
@@ -78,7 +82,7 @@ void SceneArena::release(void* object, std::size_t bytes) noexcept {
     if (!object) return;
     if (!TIDY_SCENE_ARENA || bytes > kLargestObject) return ::operator delete(object);
     Block* block = blockOf(object);
-    if (--block->live == 0) block->arena->blockEmptied(block);
+    block->arena->give(block, object, roundUp(std::max<std::size_t>(bytes, 1)));
 }
 
 void* ArenaObject::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
@@ -94,16 +98,38 @@ std::size_t SceneArena::blocksHeld() { return heldBlocks; }
 bool SceneArena::isPooling() { return TIDY_SCENE_ARENA; }
 
 void* SceneArena::take(std::size_t bytes) {
-    if (!current_ || current_->next + bytes > blockEnd(current_)) current_ = spareOrNewBlock();
+    if (FreeChunk*& place = freed_[bytes / kGranule]) {
+        void* object = place;
+        place = place->next;
+        ++current_->live;
+        return object;
+    }
+    if (!current_ || current_->next + bytes > blockEnd(current_)) startFilling(spareOrNewBlock());
     void* object = current_->next;
     current_->next += bytes;
     ++current_->live;
     return object;
 }
 
+// Only places in the current block are listed, so a block that is left or emptied has none.
+void SceneArena::give(Block* block, void* object, std::size_t bytes) noexcept {
+    if (--block->live == 0) {
+        blockEmptied(block);
+    } else if (block == current_) {
+        FreeChunk*& list = freed_[bytes / kGranule];
+        list = new (object) FreeChunk{list};
+    }
+}
+
+void SceneArena::startFilling(Block* block) noexcept {
+    current_ = block;
+    freed_.fill(nullptr);
+}
+
 void SceneArena::blockEmptied(Block* block) noexcept {
     if (block == current_) {
         block->next = firstObject(block);
+        freed_.fill(nullptr);
     } else if (open_) {
         block->next = firstObject(block);
         block->nextSpare = spare_;

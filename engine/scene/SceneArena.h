@@ -6,16 +6,18 @@
 // Every scene opens an arena as it is made, and what is made from then on comes from the
 // newest open arena, by bumping a pointer through large blocks: a scene's objects lie side
 // by side, in the order they were made. Each block counts its live objects; freeing one only
-// counts down. A block whose objects are all gone is kept for reuse while its arena is open
-// and goes back to the heap once the arena is closed (its scene destroyed). An object that
-// outlives its scene (a node taken out of it and kept) keeps its block, and only that block,
-// until it goes too.
+// counts down, and an object freed while its block is still the one being filled leaves its
+// place to the next object of its size (the parts a sequence is made from, a list that grew),
+// so that short-lived objects do not spread the scene out. A block whose objects are all gone is kept for reuse while
+// its arena is open and goes back to the heap once the arena is closed (its scene destroyed). An object that outlives
+// its scene (a node taken out of it and kept) keeps its block, and only that block, until it goes too.
 //
 // Objects larger than a block's share go to the general heap. Everything here runs on the
 // game's thread only. Under AddressSanitizer every object is its own heap object, so that a
 // use after free is still caught.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -38,20 +40,27 @@ public:
     static bool isPooling();
 
     struct Block;
+    struct FreeChunk;
+    static constexpr std::size_t kGranule = alignof(std::max_align_t);
+    static constexpr std::size_t kLargestObject = 2048;  // larger objects come from the general heap
 
 private:
     SceneArena() = default;
     // Oldest first; objects come from the last.
     static std::vector<SceneArena*>& openArenas();
     void* take(std::size_t bytes);
+    void give(Block* block, void* object, std::size_t bytes) noexcept;
     void blockEmptied(Block* block) noexcept;
+    void startFilling(Block* block) noexcept;
     Block* spareOrNewBlock();
     Block* newBlock();
     void freeBlock(Block* block) noexcept;
 
-    Block* current_ = nullptr;
+    Block* current_ = nullptr;  // the block being filled
+    // Places freed in the current block, one list per size.
+    std::array<FreeChunk*, kLargestObject / kGranule + 1> freed_{};
     Block* spare_ = nullptr;  // emptied blocks, kept for reuse while open
-    std::size_t blocks_ = 0;     // blocks of this arena, spare ones included
+    std::size_t blocks_ = 0;  // blocks of this arena, spare ones included
     bool open_ = true;
 };
 
