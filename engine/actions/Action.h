@@ -5,7 +5,7 @@
 // value and finishes the action. A zero-length action completes on its first step.
 #pragma once
 
-#include "engine/actions/ActionPool.h"
+#include "engine/scene/SceneArena.h"
 
 #include <cstddef>
 #include <memory>
@@ -14,24 +14,27 @@ namespace engine {
 
 class Node;
 
-class Action {
+class Action : public ArenaObject {
 public:
     virtual ~Action() = default;
-
-    // Every action, of any kind, lives in the action pool.
-    static void* operator new(std::size_t bytes) { return ActionPool::allocate(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { ActionPool::release(block, bytes); }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
 
     // Captures start values; called when the action is run, and again on every repeat.
     virtual void startWithTarget(Node* target) { target_ = target; }
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
-    // Called once when the action finishes or is removed.
+    // Called once when the action finishes or is removed (not when its node is destroyed:
+    // then it can show nothing more).
     virtual void stop() {}
 
     Node* getTarget() const { return target_; }
 
 protected:
+    Action() = default;
+    // Composites move their parts into themselves before any of them runs.
+    Action(Action&&) = default;
+
     Node* target_ = nullptr;
 };
 

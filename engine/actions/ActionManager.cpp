@@ -45,7 +45,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeTarget(Node* target) {
     if (!target || target->actionTargetSlot_ == Node::kNotRegistered) return;
-    for (auto& slot : target->actions_) retire(slot);
+    // An action of the node may be the one stepping now (its call-back destroyed the node).
+    if (ticking_)
+        for (auto& slot : target->actions_)
+            if (slot) retired_.push_back(std::move(slot));
     target->actions_.clear();
     unregister(target);
     closeUpIfHalfEmpty();

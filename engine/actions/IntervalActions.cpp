@@ -60,12 +60,12 @@ void RotateBy::update(double t) {
     reached_ = next;
 }
 
-void FadeTo::startWithTarget(Node* target) {
+void Fade::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     start_ = target->getOpacity();
 }
 
-void FadeTo::update(double t) {
+void Fade::update(double t) {
     const double value = start_ + (static_cast<double>(end_) - start_) * t;
     target_->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))));
 }

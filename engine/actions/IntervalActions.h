@@ -80,13 +80,11 @@ private:
     float reached_ = 0;  // the angle this turn had set at its last step
 };
 
-// Opacity from its current value to a target value.
-class FadeTo : public FiniteTimeAction {
+// Opacity from its current value to a target value. The three kinds are final classes of
+// their own, so that a sequence or a repeat can hold them in place.
+class Fade : public FiniteTimeAction {
 public:
-    FadeTo(float duration, uint8_t opacity) : FiniteTimeAction(duration), end_(opacity) {}
-    static std::unique_ptr<FadeTo> create(float duration, uint8_t opacity) {
-        return std::make_unique<FadeTo>(duration, opacity);
-    }
+    Fade(float duration, uint8_t opacity) : FiniteTimeAction(duration), end_(opacity) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
@@ -94,15 +92,23 @@ private:
     uint8_t start_ = 255, end_;
 };
 
-class FadeIn final : public FadeTo {
+class FadeTo final : public Fade {
 public:
-    explicit FadeIn(float duration) : FadeTo(duration, 255) {}
+    using Fade::Fade;
+    static std::unique_ptr<FadeTo> create(float duration, uint8_t opacity) {
+        return std::make_unique<FadeTo>(duration, opacity);
+    }
+};
+
+class FadeIn final : public Fade {
+public:
+    explicit FadeIn(float duration) : Fade(duration, 255) {}
     static std::unique_ptr<FadeIn> create(float duration) { return std::make_unique<FadeIn>(duration); }
 };
 
-class FadeOut final : public FadeTo {
+class FadeOut final : public Fade {
 public:
-    explicit FadeOut(float duration) : FadeTo(duration, 0) {}
+    explicit FadeOut(float duration) : Fade(duration, 0) {}
     static std::unique_ptr<FadeOut> create(float duration) { return std::make_unique<FadeOut>(duration); }
 };
 

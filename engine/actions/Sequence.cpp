@@ -2,21 +2,10 @@
 
 namespace engine {
 
-float Sequence::totalDuration(const ActionList& actions) {
-    double sum = 0;
-    for (const auto& a : actions) sum += a ? a->getDuration() : 0;
-    return static_cast<float>(sum);
-}
-
-Sequence::Sequence(ActionList actions) : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
-    std::erase(actions_, nullptr);
-    starts_.reserve(actions_.size());
-    double start = 0;
-    for (const auto& a : actions_) {
-        starts_.push_back(start);
-        start += a->getDuration();
-    }
-    total_ = start;
+void Sequence::setChildren(std::span<FiniteTimeAction* const> children, std::span<const double> starts, double total) {
+    children_ = children;
+    starts_ = starts;
+    total_ = total;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -29,8 +18,8 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::update(double t) {
     const bool atEnd = t >= 1.0;
     const double now = t * total_;
-    while (current_ < actions_.size() && !stopped_) {
-        FiniteTimeAction& child = *actions_[current_];
+    while (current_ < children_.size() && !stopped_) {
+        FiniteTimeAction& child = *children_[current_];
         if (!currentStarted_) {
             child.startWithTarget(target_);
             currentStarted_ = true;
@@ -51,7 +40,7 @@ void Sequence::update(double t) {
 }
 
 void Sequence::stop() {
-    if (!stopped_ && currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
+    if (!stopped_ && currentStarted_ && current_ < children_.size()) children_[current_]->stop();
     stopped_ = true;
 }
 

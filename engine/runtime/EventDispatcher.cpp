@@ -11,7 +11,10 @@ namespace engine {
 void EventDispatcher::addListener(std::unique_ptr<EventListener> listener, Node* node) {
     if (!listener || !node) return;
     listener->node_ = node;
-    listenersOfNode_[node].push_back(listener.get());
+    // Appended, so that the chain keeps the order the node's listeners were added in.
+    EventListener** end = &node->firstListener_;
+    while (*end) end = &(*end)->nextOfNode_;
+    *end = listener.get();
     listeners_.push_back(std::move(listener));
 }
 
@@ -25,9 +28,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     for (auto& l : listeners_)
         if (l.get() == listener && !l->removed_) {
             markRemoved(*l);
-            const auto ofNode = listenersOfNode_.find(l->node_);
-            std::erase(ofNode->second, listener);
-            if (ofNode->second.empty()) listenersOfNode_.erase(ofNode);
+            EventListener** link = &l->node_->firstListener_;
+            while (*link != listener) link = &(*link)->nextOfNode_;
+            *link = listener->nextOfNode_;
         }
     compact();
 }
@@ -35,16 +38,18 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 // Only the node's own listeners are looked at; the list is closed up once half of it is
 // removed, so destroying a scene stays linear in its listeners.
 void EventDispatcher::removeListenersForNode(Node* node) {
-    const auto ofNode = listenersOfNode_.find(node);
-    if (ofNode == listenersOfNode_.end()) return;
-    for (EventListener* listener : ofNode->second) markRemoved(*listener);
-    listenersOfNode_.erase(ofNode);
+    if (!node->firstListener_) return;
+    for (EventListener* listener = node->firstListener_; listener; listener = listener->nextOfNode_)
+        markRemoved(*listener);
+    node->firstListener_ = nullptr;
     if (removedCount_ * 2 > listeners_.size()) compact();
 }
 
 void EventDispatcher::removeAll() {
-    for (auto& l : listeners_) markRemoved(*l);
-    listenersOfNode_.clear();
+    for (auto& l : listeners_) {
+        if (!l->removed_) l->node_->firstListener_ = nullptr;
+        markRemoved(*l);
+    }
     touches_.clear();
     compact();
 }

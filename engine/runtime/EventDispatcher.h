@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -54,9 +53,9 @@ private:
     void markRemoved(EventListener& listener);
     void compact();
 
+    // Each node also chains its own live listeners, so that a destroyed node's are found
+    // without a scan.
     std::vector<std::unique_ptr<EventListener>> listeners_;
-    // The live listeners of each node, so that a destroyed node's are found without a scan.
-    std::unordered_map<const Node*, std::vector<EventListener*>> listenersOfNode_;
     // Listeners marked removed but still in listeners_.
     size_t removedCount_ = 0;
     std::map<int, Touch> touches_;

@@ -2,6 +2,8 @@
 // the listener of the node drawn on top is asked first.
 #pragma once
 
+#include "engine/scene/SceneArena.h"
+
 #include <functional>
 #include <set>
 
@@ -50,7 +52,7 @@ enum class KeyCode {
     Other,
 };
 
-class EventListener {
+class EventListener : public ArenaObject {
 public:
     virtual ~EventListener() = default;
     Node* getNode() const { return node_; }
@@ -60,6 +62,7 @@ public:
 private:
     friend class EventDispatcher;
     Node* node_ = nullptr;
+    EventListener* nextOfNode_ = nullptr;  // the node's next live listener
     bool enabled_ = true;
     bool removed_ = false;
 };

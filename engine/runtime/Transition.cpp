@@ -15,7 +15,7 @@ constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
 }  // namespace
 
 TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)
-    : duration_(std::max(0.0f, duration)), in_(std::move(inScene)) {
+    : Scene(WithoutArena{}), duration_(std::max(0.0f, duration)), in_(std::move(inScene)) {
     if (in_) setName(in_->getName());
 }
 

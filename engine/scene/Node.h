@@ -10,9 +10,9 @@
 // destroyed, and they only advance while the node is part of the running scene.
 #pragma once
 
-#include "engine/actions/ActionPool.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/SceneArena.h"
 
 #include <cmath>
 #include <cstdint>
@@ -24,10 +24,11 @@
 namespace engine {
 
 class Action;
+class EventListener;
 class Renderer;
 class Texture;
 
-class Node {
+class Node : public ArenaObject {
 public:
     Node();
     virtual ~Node();
@@ -161,6 +162,7 @@ public:
 
 private:
     friend class ActionManager;
+    friend class EventDispatcher;
 
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
     void sortChildren() const;
@@ -186,10 +188,12 @@ private:
     bool running_ = false;
 
     // Owned by the node; stepped by the ActionManager.
-    PooledVector<std::unique_ptr<Action>> actions_;  // from the action pool, as the actions
+    ArenaVector<std::unique_ptr<Action>> actions_;
     // The node's place in the ActionManager's target list (kNotRegistered: none).
     static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
     size_t actionTargetSlot_ = kNotRegistered;
+    // The node's live listeners, chained through them; kept by the EventDispatcher.
+    EventListener* firstListener_ = nullptr;
 };
 
 }  // namespace engine

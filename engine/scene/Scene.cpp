@@ -5,10 +5,16 @@
 
 namespace engine {
 
-Scene::Scene() {
+Scene::Scene() : Scene(WithoutArena{}) { arena_ = SceneArena::open(); }
+
+Scene::Scene(WithoutArena) {
     setAnchorPoint({0, 0});
     setContentSize(Director::getInstance()->getVisibleSize());
 }
+
+// Its nodes are destroyed after this (by ~Node): they give their memory back to the closed
+// arena, whose blocks go as they empty.
+Scene::~Scene() { SceneArena::close(arena_); }
 
 Layer::Layer() {
     setAnchorPoint({0, 0});

@@ -35,15 +35,16 @@ public:
     }
 
     // An engine scene whose only child is the layer; both carry the class name. Nothing
-    // (and one error line) when the layer cannot be built.
+    // (and one error line) when the layer cannot be built. The scene comes first, so that the
+    // layer and all it builds come from the scene's arena.
     template <class T>
     static std::unique_ptr<engine::Scene> createSceneWith(std::string_view className, const RoomEntry* room = nullptr) {
+        auto scene = engine::Scene::create();
         std::unique_ptr<T> layer = createLayer<T>(className, room);
         if (!layer) {
             engine::logError("cannot build the %.*s scene", static_cast<int>(className.size()), className.data());
             return nullptr;
         }
-        auto scene = engine::Scene::create();
         scene->setName(std::string(className));
         scene->addChild(std::move(layer));
         return scene;
