@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 // Absorbs single-precision rounding of frame times and intervals (see FiniteTimeAction).
-constexpr double kTimeTolerance = 1e-9;
+constexpr double kTimerTolerance = 1e-9;
 }  // namespace
 
 Scheduler::Timer* Scheduler::findTimer(const Node* target, const std::string& key) const {
@@ -77,7 +77,7 @@ void Scheduler::tick(float dt) {
             continue;
         }
         // The interval is read afresh each round: a call-back may re-schedule itself.
-        while (!timer.removed && timer.elapsed + kTimeTolerance >= timer.interval) {
+        while (!timer.removed && timer.elapsed + kTimerTolerance >= timer.interval) {
             timer.elapsed -= timer.interval;
             timer.callback(timer.interval);
         }

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeTolerance = 1e-6;
+constexpr double kDurationTolerance = 1e-6;
 // A quarter of the screen's pixels a frame (about half a millisecond in the software
 // renderer), or one larger picture.
 constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
@@ -27,7 +27,7 @@ TransitionScene::~TransitionScene() {
 
 void TransitionScene::begin(std::unique_ptr<Scene> outScene) { out_ = std::move(outScene); }
 
-bool TransitionScene::isFinished() const { return elapsed_ + kTimeTolerance >= duration_; }
+bool TransitionScene::isFinished() const { return elapsed_ + kDurationTolerance >= duration_; }
 
 std::unique_ptr<Scene> TransitionScene::finish() {
     if (out_) {

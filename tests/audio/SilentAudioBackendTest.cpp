@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kToneWav = std::string(TIDY_TEST_DATA) + "/audio/tone.wav";
+const std::string kTonePath = std::string(TIDY_TEST_DATA) + "/audio/tone.wav";
 
 using Step = std::function<void(engine::AudioBackend&)>;
 
@@ -48,7 +48,7 @@ TEST(SilentAudioBackend, ReportsEachUnreadableFileOnce) {
     for (int round = 0; round < 2; ++round) {
         backend->playEffect("/missing/pop.wav", {});
         backend->playMusic("/missing/theme.mp3", true);
-        backend->playEffect(kToneWav, {});
+        backend->playEffect(kTonePath, {});
     }
     ASSERT_EQ(log.count(engine::LogKind::Error), 2u);
     EXPECT_EQ(log.lines()[0].text.rfind("cannot load sound \"/missing/pop.wav\": ", 0), 0u) << log.lines()[0].text;

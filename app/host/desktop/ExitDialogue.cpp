@@ -6,12 +6,12 @@ using namespace engine;
 
 namespace desktop {
 namespace {
-constexpr Rect kCard{250, 180, 460, 280};
+constexpr Rect kExitCard{250, 180, 460, 280};
 constexpr Rect kYesButton{290, 220, 170, 96};
 constexpr Rect kNoButton{500, 220, 170, 96};
 }  // namespace
 
-ExitDialogue::ExitDialogue(const ExitWording& wording) : Dialogue(kCard) {
+ExitDialogue::ExitDialogue(const ExitWording& wording) : Dialogue(kExitCard) {
     if (wording.note.empty()) {
         addText(wording.question, 40, {480, 390});
     } else {

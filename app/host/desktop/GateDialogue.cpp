@@ -7,7 +7,7 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Rect kCard{170, 24, 620, 592};
+constexpr Rect kGateCard{170, 24, 620, 592};
 constexpr Size kKey{110, 72};
 constexpr float kKeyGap = 14;
 constexpr float kPadLeft = 220, kPadTop = 392;  // the top edge of the pad's first row
@@ -31,7 +31,7 @@ Rect boxArea(int index) {
 }  // namespace
 
 GateDialogue::GateDialogue(GateQuestion question, const std::string& purpose)
-    : Dialogue(kCard), question_(std::move(question)) {
+    : Dialogue(kGateCard), question_(std::move(question)) {
     addText(purpose, 24, {480, 580});
     addText(question_.text, 34, {480, 530});
     for (int digit = 0; digit <= 9; ++digit) {

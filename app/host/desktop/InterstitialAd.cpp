@@ -9,7 +9,7 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Rect kCard{150, 70, 660, 500};
+constexpr Rect kAdCard{150, 70, 660, 500};
 constexpr Rect kHeader{154, 486, 652, 80};
 constexpr Color4B kHeaderColor{110, 190, 240, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
@@ -93,7 +93,7 @@ void InterstitialAd::draw(Renderer& renderer) {
         for (const Text& text : kTexts) texts_.push_back(makeLabel(text.text, text.size, text.centre, text.color));
     }
     dimScreen(renderer);
-    drawPanel(renderer, kCard, kCardColor, 4);
+    drawPanel(renderer, kAdCard, kCardColor, 4);
     renderer.fillRect(kHeader, kHeaderColor);
     for (const Block& block : kBlocks) drawPanel(renderer, block.area, block.color, 4);
     for (auto& text : texts_) drawLabel(renderer, *text);

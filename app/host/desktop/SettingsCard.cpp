@@ -7,7 +7,7 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Rect kCard{170, 60, 620, 520};
+constexpr Rect kSettingsCard{170, 60, 620, 520};
 constexpr Rect kMusicButton{230, 430, 240, 72};
 constexpr Rect kSoundsButton{490, 430, 240, 72};
 constexpr Vec2 kInputCaption{480, 392};
@@ -29,7 +29,7 @@ constexpr InputOption kInputOptions[] = {
 
 }  // namespace
 
-SettingsCard::SettingsCard() : Dialogue(kCard) {
+SettingsCard::SettingsCard() : Dialogue(kSettingsCard) {
     addText(kTitle, 40, {480, 540});
     addText("Play without dragging", 28, kInputCaption);
     const Settings& settings = playerSettings().current();
