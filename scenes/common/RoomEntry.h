@@ -27,13 +27,14 @@ using RoomFactory = std::unique_ptr<engine::Scene> (*)(const RoomEntry&);
 // the sparkle and the sounds.
 inline constexpr std::string_view kEveryRoomsFiles[] = {"Home", "Garden/next-button1.png", "ParticalSystem", "sound"};
 
+// The folders and files of the pack a room needs besides kEveryRoomsFiles; unused places empty.
+using RoomFiles = std::array<std::string_view, 3>;
+
 struct RoomEntry {
     std::string_view className;  // the scene class, as `--scene` and the trace name it
     RoomFactory create;
     int page;                    // the selection page, 1 first
     std::string_view thumbnail;  // the selection's picture of the room
     RoomExit exit;
-    // The folders and files of the pack the room needs besides kEveryRoomsFiles; unused
-    // places empty.
-    std::array<std::string_view, 3> files;
+    RoomFiles files;
 };

@@ -18,19 +18,22 @@ std::unique_ptr<engine::Scene> build(const RoomEntry& entry) {
 
 constexpr std::string_view kSelection = "SelectionScene";
 constexpr RoomExit kBackToSelection{ExitFeedback::Click, kSelection};
+constexpr RoomExit kSparkleToHanging{ExitFeedback::Sparkle, "HangingScene"};
+constexpr RoomExit kSparkleToSelection{ExitFeedback::Sparkle, kSelection};
+constexpr RoomFiles kWashroomFiles{"bath room", "sprayWhite.plist"};
+// The laundry's countdown is text; the hanging scene follows it straight away.
+constexpr RoomFiles kLaundryFiles{"Lanudry sceen", "hanging sceen", "fonts"};
+// The lounge borrows the broom, the paint and the hint hand of the bath room.
+constexpr RoomFiles kTvLoungeFiles{"T.v room", "bath room"};
 
 constexpr RoomEntry kRooms[] = {
     {"Garden", build<Garden>, 1, "Selection scene/1.png", kBackToSelection, {"Garden"}},
     {"BedRoomScene", build<BedRoomScene>, 2, "Selection scene/2.png", kBackToSelection, {"Bed room"}},
     {"kitchenScene", build<kitchenScene>, 3, "Selection scene/3.png", kBackToSelection, {"Kitchen"}},
-    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelection,
-     {"bath room", "sprayWhite.plist"}},
-    {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png", {ExitFeedback::Sparkle, "HangingScene"},
-     {"Lanudry sceen", "hanging sceen", "fonts"}},
-    {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png", {ExitFeedback::Sparkle, kSelection},
-     {"hanging sceen"}},
-    // The lounge borrows the broom, the paint and the hint hand of the bath room.
-    {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection, {"T.v room", "bath room"}},
+    {"washRoomScene", build<washRoomScene>, 4, "Selection scene/4.png", kBackToSelection, kWashroomFiles},
+    {"laundaryScene", build<laundaryScene>, 5, "Selection scene/5.png", kSparkleToHanging, kLaundryFiles},
+    {"HangingScene", build<HangingScene>, 6, "Selection scene/6.png", kSparkleToSelection, {"hanging sceen"}},
+    {"TvLoungeScene", build<TvLoungeScene>, 7, "Selection scene/7.png", kBackToSelection, kTvLoungeFiles},
 };
 
 // The selection pages through the rooms as 1 to 7, in the table's order.
