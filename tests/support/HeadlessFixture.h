@@ -1,6 +1,7 @@
 // A fresh headless runtime per test, with the trace and the log captured.
 #pragma once
 
+#include "engine/assets/FontCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
@@ -27,6 +28,9 @@ protected:
 
     void TearDown() override {
         runtime_.reset();
+        // Fonts are remembered by their path in the pack for the whole process, failures too:
+        // a test with a pack of its own must not leave them to the next test.
+        engine::FontCache::instance().removeAll();
         engine::trace::setWriter(std::move(previousWriter_));
         engine::setLogSink(std::move(previousSink_));
     }
