@@ -59,7 +59,45 @@ bool isBlittable(const SDL_Vertex* quad) {
     return true;
 }
 
+// SDL's blend arithmetic: products of 8-bit values divided by 255, truncated.
+constexpr Uint32 times(Uint32 a, Uint32 b) { return a * b / 255; }
+
+bool hasEightBitChannels(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && f.Amask != 0 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 && f.Aloss == 0;
+}
+
 }  // namespace
+
+bool SoftwareBlitter::fillBlended(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& rect, SDL_Color color,
+                                  const SDL_Rect& area) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (!target || !target->pixels || !hasEightBitChannels(*target->format) || viewport.x != 0 || viewport.y != 0 ||
+        SDL_MUSTLOCK(target))
+        return false;
+    const SDL_Rect bounds{0, 0, target->w, target->h};
+    SDL_Rect visible, shown;
+    if (!SDL_IntersectRect(&area, &bounds, &visible) || !SDL_IntersectRect(&rect, &visible, &shown)) return true;
+    // What the renderer has queued lands below the fill.
+    SDL_RenderFlush(renderer);
+
+    // The colour premultiplied by its alpha; each channel becomes its value times the
+    // inverse alpha, plus the colour's.
+    const SDL_PixelFormat& f = *target->format;
+    const Uint32 inverse = 255u - color.a;
+    const Uint32 add = times(color.r, color.a) << f.Rshift | times(color.g, color.a) << f.Gshift |
+                       times(color.b, color.a) << f.Bshift | Uint32{color.a} << f.Ashift;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + shown.x;
+        for (int x = 0; x < shown.w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (times(p >> 24, inverse) << 24 | times(p >> 16 & 0xff, inverse) << 16 |
+                      times(p >> 8 & 0xff, inverse) << 8 | times(p & 0xff, inverse)) +
+                     add;
+        }
+    }
+    return true;
+}
 
 SoftwareBlitter::~SoftwareBlitter() {
     if (scratch_) SDL_DestroyTexture(scratch_);
