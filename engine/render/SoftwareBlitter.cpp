@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -59,11 +60,34 @@ bool isBlittable(const SDL_Vertex* quad) {
     return true;
 }
 
-// SDL's blend arithmetic: products of 8-bit values divided by 255, truncated.
-constexpr Uint32 times(Uint32 a, Uint32 b) { return a * b / 255; }
+// SDL's blend arithmetic: products of 8-bit values divided by 255, truncated; for products
+// up to 255 * 255 the shifts below give exactly that.
+constexpr Uint32 times(Uint32 a, Uint32 b) { return (a * b + 1 + (a * b >> 8)) >> 8; }
 
 bool hasEightBitChannels(const SDL_PixelFormat& f) {
     return f.BytesPerPixel == 4 && f.Amask != 0 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 && f.Aloss == 0;
+}
+
+// Four pixels at a time, a 16-bit lane a channel (GCC and Clang vector extensions).
+using Lanes = Uint16 __attribute__((vector_size(32)));
+using Bytes = Uint8 __attribute__((vector_size(16)));
+
+// Each channel of `count` pixels times `inverse`, plus the channel of `add`.
+void blendRow(Uint8* row, int count, Uint32 inverse, Uint32 add) {
+    Bytes adds;
+    for (int i = 0; i < 4; ++i) std::memcpy(reinterpret_cast<Uint8*>(&adds) + 4 * i, &add, 4);
+    const auto scale = static_cast<Uint16>(inverse);
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Bytes pixels;
+        std::memcpy(&pixels, row + 4 * x, sizeof pixels);
+        Lanes v = __builtin_convertvector(pixels, Lanes) * scale;
+        v = (v + 1 + (v >> 8)) >> 8;
+        pixels = __builtin_convertvector(v, Bytes) + adds;
+        std::memcpy(row + 4 * x, &pixels, sizeof pixels);
+    }
+    const auto* addBytes = reinterpret_cast<const Uint8*>(&add);
+    for (int i = 4 * x; i < 4 * count; ++i) row[i] = static_cast<Uint8>(times(row[i], inverse) + addBytes[i % 4]);
 }
 
 }  // namespace
@@ -87,15 +111,8 @@ bool SoftwareBlitter::fillBlended(SDL_Renderer* renderer, SDL_Surface* target, c
     const Uint32 inverse = 255u - color.a;
     const Uint32 add = times(color.r, color.a) << f.Rshift | times(color.g, color.a) << f.Gshift |
                        times(color.b, color.a) << f.Bshift | Uint32{color.a} << f.Ashift;
-    for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + shown.x;
-        for (int x = 0; x < shown.w; ++x) {
-            const Uint32 p = row[x];
-            row[x] = (times(p >> 24, inverse) << 24 | times(p >> 16 & 0xff, inverse) << 16 |
-                      times(p >> 8 & 0xff, inverse) << 8 | times(p & 0xff, inverse)) +
-                     add;
-        }
-    }
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        blendRow(static_cast<Uint8*>(target->pixels) + y * target->pitch + 4 * shown.x, shown.w, inverse, add);
     return true;
 }
 
