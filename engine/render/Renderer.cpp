@@ -36,6 +36,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels, S
       output_(outputPixels),
       software_(isSoftwareRenderer(renderer)),
       target_(software_ ? target : nullptr) {
+    blitter_.setTarget(target_);
     updateProjection();
 }
 

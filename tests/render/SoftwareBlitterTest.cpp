@@ -256,6 +256,44 @@ TEST(BlendedFill, GivesExactlySdlsPixels) {
     }
 }
 
+// Turned additive pictures added straight onto the surface against the same sampled pixels
+// copied by SDL's blitter: the same pixels, over noise, at the surface's edge and clipped.
+TEST(AdditiveTurnedPicture, AddsExactlyAsSdlsBlitter) {
+    const struct {
+        float degrees;
+        uint8_t opacity;
+        Color3B tint;
+        Vec2 at;
+        std::optional<Rect> clip;
+    } cases[] = {{45, 200, {120, 255, 255}, {100, 100}, std::nullopt},
+                 {-20, 255, {255, 255, 255}, {70, 90}, Rect(50, 40, 57, 61)},
+                 {130, 90, {255, 30, 200}, {195, 5}, std::nullopt}};
+    for (const auto& c : cases) {
+        Surface surfaces[2];
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            surfaces[drawn].reset(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+            auto* pixels = static_cast<Uint32*>(surfaces[drawn]->pixels);
+            Uint32 noise = 777;
+            for (int i = 0; i < kSize * kSize; ++i) pixels[i] = noise = noise * 1664525u + 1013904223u;
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surfaces[drawn].get());
+            {
+                Renderer renderer(sdl, {kSize, kSize}, {kSize, kSize}, drawn == 0 ? surfaces[0].get() : nullptr);
+                renderer.setClip(c.clip);
+                auto texture = Texture::fromSurface(cellPicture());
+                renderer.drawTexture(*texture, Rect(0, 0, 40, 30), {40, 30},
+                                     turned(c.degrees, 1.7f, c.at) * AffineTransform{1, 0, 0, 1, -20, -15}, c.opacity,
+                                     c.tint, BlendMode::Additive);
+                SDL_RenderPresent(sdl);
+            }
+            SDL_DestroyRenderer(sdl);
+        }
+        int differing = 0;
+        for (int i = 0; i < kSize * kSize; ++i)
+            differing += static_cast<Uint32*>(surfaces[0]->pixels)[i] != static_cast<Uint32*>(surfaces[1]->pixels)[i];
+        EXPECT_EQ(differing, 0) << "turned " << c.degrees;
+    }
+}
+
 TEST(TurnedPictureOutOfMeasure, IsLeftToSdlWithoutHarm) {
     Surface out = blankSurface();
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out.get());
