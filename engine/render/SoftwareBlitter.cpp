@@ -325,7 +325,8 @@ bool SoftwareBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const S
         std::fill(out + to, out + width, 0);
     }
     const SDL_Color& c = quad[0].color;
-    const bool added = blend == SDL_BLENDMODE_ADD && addOntoTarget(renderer, scratchPixels, scratchPitch, {x0, y0, width, height}, c);
+    const bool added =
+        blend == SDL_BLENDMODE_ADD && addOntoTarget(renderer, scratchPixels, scratchPitch, {x0, y0, width, height}, c);
     SDL_UnlockTexture(scratch_);
     SDL_UnlockTexture(texture);
     if (added) return true;

@@ -240,7 +240,8 @@ TEST(BlendedFill, GivesExactlySdlsPixels) {
                 SDL_Surface* target = drawn == 0 ? surfaces[0].get() : nullptr;
                 if (target) {
                     // The fill is done on the surface, not left to SDL (a transparent one changes nothing).
-                    ASSERT_TRUE(SoftwareBlitter::fillBlended(sdl, target, {0, 0, 1, 1}, {0, 0, 0, 0}, {0, 0, kSize, kSize}));
+                    ASSERT_TRUE(
+                        SoftwareBlitter::fillBlended(sdl, target, {0, 0, 1, 1}, {0, 0, 0, 0}, {0, 0, kSize, kSize}));
                 }
                 Renderer renderer(sdl, {kSize, kSize}, {kSize, kSize}, target);
                 renderer.setClip(c.clip);
