@@ -30,8 +30,13 @@ bool isUpright(const SDL_Vertex* quad) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels)
-    : renderer_(renderer), design_(designSize), output_(outputPixels), software_(isSoftwareRenderer(renderer)) {
+Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels, SDL_Surface* target)
+    : renderer_(renderer),
+      design_(designSize),
+      output_(outputPixels),
+      software_(isSoftwareRenderer(renderer)),
+      target_(software_ ? target : nullptr) {
+    blitter_.setTarget(target_);
     updateProjection();
 }
 
@@ -181,6 +186,12 @@ void Renderer::fillRect(const Rect& design, Color4B c) {
     const Vec2 a = projection_.apply({design.minX(), design.maxY()});
     const Vec2 b = projection_.apply({design.maxX(), design.minY()});
     const SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (target_ && c.a != 255) {
+        // The whole pixels the software renderer makes of the rectangle.
+        const SDL_Rect pixels{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                              std::max(static_cast<int>(rect.h), 1)};
+        if (SoftwareBlitter::fillBlended(renderer_, target_, pixels, {c.r, c.g, c.b, c.a}, drawArea())) return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);

@@ -15,6 +15,7 @@
 #include <SDL_rect.h>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
@@ -27,7 +28,9 @@ struct Vertex {
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels);
+    // `target`: the surface a software renderer draws on, when known (blended fills are
+    // then done straight on its pixels).
+    Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels, SDL_Surface* target = nullptr);
 
     SDL_Renderer* sdl() const { return renderer_; }
     void setOutputSize(Size pixels);
@@ -67,6 +70,7 @@ private:
     // The software renderer blends turned and scaled pictures far faster through the blitter.
     bool software_;
     SoftwareBlitter blitter_;
+    SDL_Surface* target_;
 
     void updateProjection();
     // Triangles in output pixels; quads (four vertices, two triangles) that are turned go

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -59,7 +60,134 @@ bool isBlittable(const SDL_Vertex* quad) {
     return true;
 }
 
+// SDL's blend arithmetic: products of 8-bit values divided by 255, truncated; for products
+// up to 255 * 255 the shifts below give exactly that.
+constexpr Uint32 times(Uint32 a, Uint32 b) { return (a * b + 1 + (a * b >> 8)) >> 8; }
+
+bool hasEightBitChannels(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && f.Amask != 0 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 && f.Aloss == 0;
+}
+
+// Four pixels at a time, a 16-bit lane a channel (GCC and Clang vector extensions).
+using Lanes = Uint16 __attribute__((vector_size(32)));
+using Bytes = Uint8 __attribute__((vector_size(16)));
+using Words = Uint32 __attribute__((vector_size(16)));
+
+// Each lane divided by 255 as `times` does (in place: vectors are not passed by value, whose
+// calling convention depends on the instruction set).
+void divide255(Lanes& v) { v = (v + 1 + (v >> 8)) >> 8; }
+
+// Each channel of `count` pixels times `inverse`, plus the channel of `add`.
+void blendRow(Uint8* row, int count, Uint32 inverse, Uint32 add) {
+    Bytes adds;
+    for (int i = 0; i < 4; ++i) std::memcpy(reinterpret_cast<Uint8*>(&adds) + 4 * i, &add, 4);
+    const auto scale = static_cast<Uint16>(inverse);
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Bytes pixels;
+        std::memcpy(&pixels, row + 4 * x, sizeof pixels);
+        Lanes v = __builtin_convertvector(pixels, Lanes) * scale;
+        divide255(v);
+        pixels = __builtin_convertvector(v, Bytes) + adds;
+        std::memcpy(row + 4 * x, &pixels, sizeof pixels);
+    }
+    const auto* addBytes = reinterpret_cast<const Uint8*>(&add);
+    for (int i = 4 * x; i < 4 * count; ++i) row[i] = static_cast<Uint8>(times(row[i], inverse) + addBytes[i % 4]);
+}
+
+// One pixel of an additive copy as SDL's blitter adds it: the source modulated by the
+// colour, its colour channels by its alpha, added to the target's and held at 255; the
+// target's alpha stays.
+Uint32 addPixel(Uint32 source, Uint32 target, SDL_Color mod) {
+    const Uint32 alpha = times(source >> 24, mod.a);
+    const Uint32 channel[3] = {mod.b, mod.g, mod.r};
+    Uint32 out = target & 0xff000000u;
+    for (int i = 0; i < 3; ++i) {
+        const Uint32 shift = 8u * static_cast<Uint32>(i);
+        const Uint32 sum = times(times(source >> shift & 0xff, channel[i]), alpha) + (target >> shift & 0xff);
+        out |= std::min(sum, 255u) << shift;
+    }
+    return out;
+}
+
+// `count` ARGB8888 pixels of `source` added onto `target` (little-endian: B, G, R, A in memory).
+void addRow(Uint8* target, const Uint8* source, int count, SDL_Color mod) {
+    const Lanes mods = {mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a,
+                        mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a};
+    const Lanes colourLanes = {0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0,
+                               0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Bytes in, out;
+        std::memcpy(&in, source + 4 * x, sizeof in);
+        std::memcpy(&out, target + 4 * x, sizeof out);
+        Lanes modulated = __builtin_convertvector(in, Lanes) * mods;
+        divide255(modulated);
+        // Each pixel's alpha in all four of its lanes.
+        Words alphas;
+        const Bytes modulatedBytes = __builtin_convertvector(modulated, Bytes);
+        std::memcpy(&alphas, &modulatedBytes, sizeof alphas);
+        alphas = (alphas >> 24) * 0x01010101u;
+        Bytes alphaBytes;
+        std::memcpy(&alphaBytes, &alphas, sizeof alphaBytes);
+        const Lanes below = __builtin_convertvector(out, Lanes);
+        Lanes added = modulated * __builtin_convertvector(alphaBytes, Lanes);
+        divide255(added);
+        Lanes sum = below + added;
+        sum = (sum | (0 - (sum >> 8))) & 0xff;  // held at 255
+        out = __builtin_convertvector((sum & colourLanes) | (below & ~colourLanes), Bytes);
+        std::memcpy(target + 4 * x, &out, sizeof out);
+    }
+    for (; x < count; ++x) {
+        Uint32 in, out;
+        std::memcpy(&in, source + 4 * x, 4);
+        std::memcpy(&out, target + 4 * x, 4);
+        out = addPixel(in, out, mod);
+        std::memcpy(target + 4 * x, &out, 4);
+    }
+}
+
 }  // namespace
+
+bool SoftwareBlitter::fillBlended(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& rect, SDL_Color color,
+                                  const SDL_Rect& area) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (!target || !target->pixels || !hasEightBitChannels(*target->format) || viewport.x != 0 || viewport.y != 0 ||
+        SDL_MUSTLOCK(target))
+        return false;
+    const SDL_Rect bounds{0, 0, target->w, target->h};
+    SDL_Rect visible, shown;
+    if (!SDL_IntersectRect(&area, &bounds, &visible) || !SDL_IntersectRect(&rect, &visible, &shown)) return true;
+    // What the renderer has queued lands below the fill.
+    SDL_RenderFlush(renderer);
+
+    // The colour premultiplied by its alpha; each channel becomes its value times the
+    // inverse alpha, plus the colour's.
+    const SDL_PixelFormat& f = *target->format;
+    const Uint32 inverse = 255u - color.a;
+    const Uint32 add = times(color.r, color.a) << f.Rshift | times(color.g, color.a) << f.Gshift |
+                       times(color.b, color.a) << f.Bshift | Uint32{color.a} << f.Ashift;
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        blendRow(static_cast<Uint8*>(target->pixels) + y * target->pitch + 4 * shown.x, shown.w, inverse, add);
+    return true;
+}
+
+bool SoftwareBlitter::addOntoTarget(SDL_Renderer* renderer, const void* pixels, int pitch, const SDL_Rect& rect,
+                                    SDL_Color mod) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !target_ || !target_->pixels || SDL_MUSTLOCK(target_) ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888 || viewport.x != 0 || viewport.y != 0 || rect.x < 0 ||
+        rect.y < 0 || rect.x + rect.w > target_->w || rect.y + rect.h > target_->h)
+        return false;
+    // What the renderer has queued lands below.
+    SDL_RenderFlush(renderer);
+    for (int y = 0; y < rect.h; ++y)
+        addRow(static_cast<Uint8*>(target_->pixels) + (rect.y + y) * target_->pitch + 4 * rect.x,
+               static_cast<const Uint8*>(pixels) + y * pitch, rect.w, mod);
+    return true;
+}
 
 SoftwareBlitter::~SoftwareBlitter() {
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -196,10 +324,13 @@ bool SoftwareBlitter::draw(SDL_Renderer* renderer, SDL_Texture* texture, const S
         }
         std::fill(out + to, out + width, 0);
     }
+    const SDL_Color& c = quad[0].color;
+    const bool added =
+        blend == SDL_BLENDMODE_ADD && addOntoTarget(renderer, scratchPixels, scratchPitch, {x0, y0, width, height}, c);
     SDL_UnlockTexture(scratch_);
     SDL_UnlockTexture(texture);
+    if (added) return true;
 
-    const SDL_Color& c = quad[0].color;
     SDL_SetTextureBlendMode(scratch_, blend);
     SDL_SetTextureColorMod(scratch_, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(scratch_, c.a);

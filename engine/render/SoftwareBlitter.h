@@ -8,6 +8,9 @@
 //   thumbnail), against ~1 ns to stretch and ~0.5 ns to blend unscaled. The sampling is
 //   the scaling blitter's (the nearest texel, from the middle of the first step).
 // So the pixels stay the same but for rounding.
+// And one that it does exactly, but slowly: blended colour fills (1.8 ms for the whole
+// screen through its per-pixel generic loop), done by a loop over the target's rows that
+// the compiler vectorises, with the same arithmetic, so the same pixels.
 #pragma once
 
 #include <SDL_blendmode.h>
@@ -15,6 +18,7 @@
 #include <SDL_rect.h>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -40,12 +44,26 @@ public:
     bool drawScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
                     const SDL_Rect& area);
 
+    // The surface the software renderer draws on, when known: additive turned quads are
+    // then added straight onto it (SDL's blitter adds pixel by pixel; this four at a time).
+    void setTarget(SDL_Surface* target) { target_ = target; }
+
+    // Blends `color` over `rect` (output pixels) of the surface the renderer draws on, within
+    // `area`, as SDL_RenderFillRect in SDL_BLENDMODE_BLEND would; false when it cannot (a
+    // surface without 8-bit channels and alpha; nothing was drawn).
+    static bool fillBlended(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& rect, SDL_Color color,
+                            const SDL_Rect& area);
+
 private:
     SDL_Texture* scratch_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int scratchWidth_ = 0, scratchHeight_ = 0;
+    SDL_Surface* target_ = nullptr;
 
     bool reserve(SDL_Renderer* renderer, int width, int height);
+    // Adds the ARGB8888 pixels onto `rect` of the target as SDL_BLENDMODE_ADD would, with the
+    // modulation; false when the target is not one this can do.
+    bool addOntoTarget(SDL_Renderer* renderer, const void* pixels, int pitch, const SDL_Rect& rect, SDL_Color mod);
 };
 
 }  // namespace engine

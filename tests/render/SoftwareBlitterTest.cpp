@@ -1,7 +1,7 @@
 // Turned and scaled pictures on the software renderer go through the blitter, not SDL's
 // triangle rasteriser or scaling blitter: the pixels must be those SDL draws, but for
 // rounding (at texel and edge boundaries for turned ones). Also: which pictures count as
-// opaque (drawn without blending).
+// opaque (drawn without blending). Blended colour fills must give exactly SDL's pixels.
 #include "engine/render/Renderer.h"
 #include "support/SolidTexture.h"
 
@@ -214,6 +214,84 @@ TEST(ScaledPicture, TakesTheScalingBlittersTexelsAndBlendsAlike) {
                 worst = std::max(worst,
                                  channelDistance(pixelAt(surfaces[0].get(), x, y), pixelAt(surfaces[1].get(), x, y)));
         EXPECT_LE(worst, 2) << "at scale " << c.scale;
+    }
+}
+
+// Over noise in every channel (alpha too), in both formats the screens use, with a rectangle
+// off whole pixels and a clip: the fill straight on the surface against SDL's blended fill.
+TEST(BlendedFill, GivesExactlySdlsPixels) {
+    const struct {
+        Uint32 format;
+        Color4B color;
+        std::optional<Rect> clip;
+    } cases[] = {{SDL_PIXELFORMAT_ARGB8888, {255, 255, 255, 128}, std::nullopt},
+                 {SDL_PIXELFORMAT_ARGB8888, {250, 3, 127, 1}, Rect(30, 20, 90, 100)},
+                 {SDL_PIXELFORMAT_ARGB8888, {0, 0, 0, 254}, std::nullopt},
+                 {SDL_PIXELFORMAT_RGBA32, {17, 200, 96, 77}, Rect(0, 50, 150, 120)}};
+    for (const auto& c : cases) {
+        Surface surfaces[2];
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            surfaces[drawn].reset(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, c.format));
+            auto* pixels = static_cast<Uint32*>(surfaces[drawn]->pixels);
+            Uint32 noise = 12345;
+            for (int i = 0; i < kSize * kSize; ++i) pixels[i] = noise = noise * 1664525u + 1013904223u;
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surfaces[drawn].get());
+            {
+                SDL_Surface* target = drawn == 0 ? surfaces[0].get() : nullptr;
+                if (target) {
+                    // The fill is done on the surface, not left to SDL (a transparent one changes nothing).
+                    ASSERT_TRUE(
+                        SoftwareBlitter::fillBlended(sdl, target, {0, 0, 1, 1}, {0, 0, 0, 0}, {0, 0, kSize, kSize}));
+                }
+                Renderer renderer(sdl, {kSize, kSize}, {kSize, kSize}, target);
+                renderer.setClip(c.clip);
+                renderer.fillRect(Rect(10.6f, 5.3f, 170.8f, 160.2f), c.color);
+                SDL_RenderPresent(sdl);
+            }
+            SDL_DestroyRenderer(sdl);
+        }
+        int differing = 0;
+        for (int i = 0; i < kSize * kSize; ++i)
+            differing += static_cast<Uint32*>(surfaces[0]->pixels)[i] != static_cast<Uint32*>(surfaces[1]->pixels)[i];
+        EXPECT_EQ(differing, 0) << "alpha " << int{c.color.a} << " format " << SDL_GetPixelFormatName(c.format);
+    }
+}
+
+// Turned additive pictures added straight onto the surface against the same sampled pixels
+// copied by SDL's blitter: the same pixels, over noise, at the surface's edge and clipped.
+TEST(AdditiveTurnedPicture, AddsExactlyAsSdlsBlitter) {
+    const struct {
+        float degrees;
+        uint8_t opacity;
+        Color3B tint;
+        Vec2 at;
+        std::optional<Rect> clip;
+    } cases[] = {{45, 200, {120, 255, 255}, {100, 100}, std::nullopt},
+                 {-20, 255, {255, 255, 255}, {70, 90}, Rect(50, 40, 57, 61)},
+                 {130, 90, {255, 30, 200}, {195, 5}, std::nullopt}};
+    for (const auto& c : cases) {
+        Surface surfaces[2];
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            surfaces[drawn].reset(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+            auto* pixels = static_cast<Uint32*>(surfaces[drawn]->pixels);
+            Uint32 noise = 777;
+            for (int i = 0; i < kSize * kSize; ++i) pixels[i] = noise = noise * 1664525u + 1013904223u;
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surfaces[drawn].get());
+            {
+                Renderer renderer(sdl, {kSize, kSize}, {kSize, kSize}, drawn == 0 ? surfaces[0].get() : nullptr);
+                renderer.setClip(c.clip);
+                auto texture = Texture::fromSurface(cellPicture());
+                renderer.drawTexture(*texture, Rect(0, 0, 40, 30), {40, 30},
+                                     turned(c.degrees, 1.7f, c.at) * AffineTransform{1, 0, 0, 1, -20, -15}, c.opacity,
+                                     c.tint, BlendMode::Additive);
+                SDL_RenderPresent(sdl);
+            }
+            SDL_DestroyRenderer(sdl);
+        }
+        int differing = 0;
+        for (int i = 0; i < kSize * kSize; ++i)
+            differing += static_cast<Uint32*>(surfaces[0]->pixels)[i] != static_cast<Uint32*>(surfaces[1]->pixels)[i];
+        EXPECT_EQ(differing, 0) << "turned " << c.degrees;
     }
 }
 

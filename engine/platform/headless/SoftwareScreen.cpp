@@ -28,7 +28,7 @@ SoftwareScreen::~SoftwareScreen() {
 void SoftwareScreen::makeRenderer() {
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     const Size output = surface_ ? Size{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : Size{};
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, Director::getInstance()->getVisibleSize(), output);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, Director::getInstance()->getVisibleSize(), output, surface_);
 }
 
 void SoftwareScreen::attach(void* pixels, int width, int height, int pitch) {
