@@ -17,6 +17,8 @@ bool isUnder(std::string_view path, std::string_view part) {
 }  // namespace
 
 double PackPresence::presentShare(std::span<const std::string_view> parts) {
+    // A pack whose files are all there from the start needs no look at them.
+    if (!manifest_.filesArriveLater()) return 1;
     uint64_t listed = 0;
     uint64_t present = 0;
     const auto& entries = manifest_.entries();

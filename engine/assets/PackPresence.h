@@ -23,7 +23,8 @@ public:
     explicit PackPresence(const PackManifest& manifest) : manifest_(manifest) {}
 
     // The share of the listed bytes under `parts` whose files are in place, from 0 to 1:
-    // 1 when all are, and when the manifest lists nothing under them.
+    // 1 when all are, when the manifest lists nothing under them, and when its files do not
+    // arrive later.
     double presentShare(std::span<const std::string_view> parts);
     bool allPresent(std::span<const std::string_view> parts) { return presentShare(parts) >= 1; }
 

@@ -44,9 +44,8 @@ void AudioEngine::startMusic(const std::string& assetPath, bool loop) {
 }
 
 bool AudioEngine::musicFileInPlace(const std::string& assetPath) {
-    const PackManifest& manifest = PackManifest::current();
     const std::string_view parts[] = {assetPath};
-    return !manifest.filesArriveLater() || PackPresence(manifest).allPresent(parts);
+    return PackPresence(PackManifest::current()).allPresent(parts);
 }
 
 void AudioEngine::startArrivedMusic() {

@@ -24,6 +24,7 @@ protected:
         // A room of 300 bytes in two pictures, a folder whose name begins alike, a single file.
         manifest_.setEntries(
             {{"Bed room/1.png", 100}, {"Bed room/sub/2.png", 200}, {"Bed room two/3.png", 50}, {"spray.plist", 10}});
+        manifest_.setFilesArriveLater(true);
     }
     void TearDown() override { fs::remove_all(root_); }
 
