@@ -47,6 +47,10 @@ TextureCacheDecoder::TextureCacheDecoder() {
     // such free and then keep them in its heaps, which fragment and grow over long play;
     // a fixed threshold maps every large buffer on its own and gives it back when freed.
     mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
+    // Each worker would get a heap of its own, and a buffer freed into one is reused by no
+    // other thread: how much those heaps keep depended on which worker decoded what, and
+    // grew and swung over long play. One heap for every thread lets each free serve the next.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     if (!kHasThreads) return;
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
