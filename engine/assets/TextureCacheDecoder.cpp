@@ -25,6 +25,23 @@ constexpr unsigned kMaxWorkers = 3;
 #ifdef __GLIBC__
 // Larger than any font glyph or particle buffer, smaller than a 256 × 256 picture.
 constexpr int kMapThresholdBytes = 256 * 1024;
+
+// Made as the program loads: glibc fixes its number of heaps once a few threads (SDL's, a
+// GL driver's) have made their own, which they do before the first picture is decoded.
+struct HeapSettings {
+    HeapSettings() {
+        // Pixels come and go by the megabyte with every scene, allocated on the workers and
+        // freed on the main thread. glibc would raise its mapping threshold after the first
+        // such free and then keep them in its heaps, which fragment and grow over long play;
+        // a fixed threshold maps every large buffer on its own and gives it back when freed.
+        mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
+        // Each worker would get a heap of its own, and a buffer freed into one is reused by no
+        // other thread: how much those heaps keep depended on which worker decoded what, and
+        // grew and swung over long play. One heap for every thread lets each free serve the next.
+        mallopt(M_ARENA_MAX, 1);
+    }
+};
+const HeapSettings heapSettings;
 #endif
 
 DecodedPixels decodePixels(const std::string& bytes) {
@@ -41,17 +58,6 @@ TextureCacheDecoder& TextureCacheDecoder::shared() {
 }
 
 TextureCacheDecoder::TextureCacheDecoder() {
-#ifdef __GLIBC__
-    // Pixels come and go by the megabyte with every scene, allocated on the workers and
-    // freed on the main thread. glibc would raise its mapping threshold after the first
-    // such free and then keep them in its heaps, which fragment and grow over long play;
-    // a fixed threshold maps every large buffer on its own and gives it back when freed.
-    mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
-    // Each worker would get a heap of its own, and a buffer freed into one is reused by no
-    // other thread: how much those heaps keep depended on which worker decoded what, and
-    // grew and swung over long play. One heap for every thread lets each free serve the next.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     if (!kHasThreads) return;
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < std::min(kMaxWorkers, cores - 1); ++i) workers_.emplace_back([this] { work(); });
