@@ -26,8 +26,9 @@ constexpr unsigned kMaxWorkers = 3;
 // Larger than any font glyph or particle buffer, smaller than a 256 × 256 picture.
 constexpr int kMapThresholdBytes = 256 * 1024;
 
-// Made as the program loads: glibc fixes its number of heaps once a few threads (SDL's, a
-// GL driver's) have made their own, which they do before the first picture is decoded.
+// Made as the program loads: glibc fixes its number of heaps for good once more than eight
+// threads have made their own, as SDL's and a GL driver's do in a window before the first
+// picture is decoded.
 struct HeapSettings {
     HeapSettings() {
         // Pixels come and go by the megabyte with every scene, allocated on the workers and
