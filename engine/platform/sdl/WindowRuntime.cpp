@@ -7,9 +7,10 @@
 
 namespace engine {
 
-WindowRuntime::WindowRuntime(WindowMode mode)
+WindowRuntime::WindowRuntime(WindowMode mode, WindowOpening opening)
     : startMode_(mode),
       screen_({.windowSize = kDefaultWindowSize,
+               .opening = opening,
                .lifecycle = LifecycleSource::WindowState,
                .onWindowMade =
                    [this](SdlWindow& window) {
