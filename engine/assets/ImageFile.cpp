@@ -76,6 +76,11 @@ void ignorePngWarning(png_structp, png_const_charp) {}
 bool readPng(png_structp png, png_infop info, PngInput& input, SDL_Surface*& surface) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &input, readPngBytes);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC-32 already covers the compressed pixels; zlib's second checksum of
+    // the inflated ones would cost a quarter of the decode.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     png_set_strip_16(png);
     png_set_expand(png);  // palettes, low bit depths and transparency chunks to full channels
