@@ -31,9 +31,8 @@ bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
                          .fit = options.fit,
                          .settings = settingsStorageFor(options),
                          .input = options.input});
-    // The window opens once the first scene is built: its pictures decode meanwhile.
-    if (!runtime.openWindow()) {
-        std::fprintf(stderr, "tidyhouse: %s\n", runtime.error().c_str());
+    if (!runtime.window()) {
+        std::fprintf(stderr, "tidyhouse: the window could not be opened\n");
         return false;
     }
     if (!session.isRunning()) {
@@ -49,8 +48,7 @@ bool play(const CommandLineOptions& options, WindowRuntime& runtime) {
 int runWindow(const CommandLineOptions& options) {
     int status = 0;
     {
-        WindowRuntime runtime(options.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
-                              WindowOpening::Later);
+        WindowRuntime runtime(options.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed);
         if (!runtime.isReady()) {
             std::fprintf(stderr, "tidyhouse: %s\n", runtime.error().c_str());
             status = 1;

@@ -249,36 +249,3 @@ TEST(WindowRuntimeMode, AFullScreenRuntimeOpensItsWindowFullScreen) {
     ASSERT_NE(runtime.window(), nullptr);
     EXPECT_TRUE(runtime.window()->isFullscreen());
 }
-
-// The game's window opens after its first scene is built: the view comes at once, at the
-// window's size, and the window (SDL's video with it) when asked for, as the view says.
-TEST(WindowRuntimeMode, AWindowThatOpensLaterGivesTheViewAtOnceAndOpensWhenAskedFor) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    WindowRuntime runtime(WindowMode::Fullscreen, WindowOpening::Later);
-    Director* director = Director::getInstance();
-    director->setOpenGLView(View::create("Tidy House"));
-    ASSERT_NE(director->getOpenGLView(), nullptr);
-    EXPECT_EQ(director->getOpenGLView()->getFrameSize(), Size(960, 640));
-    EXPECT_EQ(runtime.window(), nullptr);
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-
-    if (!runtime.openWindow()) GTEST_SKIP() << runtime.error();
-    SdlWindow* window = runtime.window();
-    ASSERT_NE(window, nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(window->sdl()), "Tidy House");
-    EXPECT_TRUE(window->isFullscreen());
-    EXPECT_EQ(director->getOpenGLView()->getFrameSize(), window->pointSize());
-    EXPECT_TRUE(runtime.openWindow());
-    EXPECT_EQ(runtime.window(), window);
-    director->runWithScene(Scene::create());
-    EXPECT_TRUE(runtime.runFrame());
-}
-
-TEST(WindowRuntimeMode, AWindowThatOpensLaterSaysWhyItCannotOpen) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "no-such-driver");
-    WindowRuntime runtime(WindowMode::Windowed, WindowOpening::Later);
-    Director::getInstance()->setOpenGLView(View::create("Tidy House"));
-    EXPECT_FALSE(runtime.openWindow());
-    EXPECT_EQ(runtime.window(), nullptr);
-    EXPECT_TRUE(runtime.error().starts_with("cannot start SDL video: ")) << runtime.error();
-}

@@ -14,7 +14,10 @@ SdlScreen::SdlScreen(Settings settings) : settings_(std::move(settings)), lifecy
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The first click on an unfocused window is a touch, as a tap on a phone is.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (settings_.opening == WindowOpening::WithView && !startVideo()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
     ready_ = true;
     Director::getInstance()->reset();
     View::setFactory([this](const std::string& name) { return makeView(name); });
@@ -25,40 +28,14 @@ SdlScreen::~SdlScreen() {
     View::setFactory(nullptr);
     Director::getInstance()->reset();
     window_.reset();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-bool SdlScreen::startVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
-        return false;
-    }
-    videoStarted_ = true;
-    return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 std::unique_ptr<View> SdlScreen::makeView(const std::string& name) {
-    if (settings_.opening == WindowOpening::Later) {
-        viewName_ = name;
-        return std::make_unique<View>(name, settings_.windowSize);
-    }
     window_ = SdlWindow::create(name, settings_.windowSize, View::getGLContextAttrs());
     if (!window_) return nullptr;
     if (settings_.onWindowMade) settings_.onWindowMade(*window_);
     return std::make_unique<View>(name, window_->pointSize());
-}
-
-bool SdlScreen::openWindow() {
-    if (window_) return true;
-    if (!ready_ || (!videoStarted_ && !startVideo())) return false;
-    window_ = SdlWindow::create(viewName_, settings_.windowSize, View::getGLContextAttrs());
-    if (!window_) {
-        error_ = "the window could not be opened";
-        return false;
-    }
-    if (settings_.onWindowMade) settings_.onWindowMade(*window_);
-    window_->fitDirectorView();
-    return true;
 }
 
 Size SdlScreen::frameSize() const {

@@ -5,11 +5,6 @@
 // into the director's input, F11 handed to the platform (the game never hears it), and the
 // window's state turned into the app's background and foreground.
 //
-// The window may also open later than the view: the application then gets a view of the
-// window's size at once and builds its first scene (whose pictures start decoding) while
-// openWindow() starts SDL's video and makes the window and its renderer, the slowest part
-// of a launch on a real display.
-//
 // Shut-down order: the director is reset (scenes and their textures go) before the window
 // and its renderer are destroyed, then the video subsystem is closed.
 #pragma once
@@ -25,14 +20,10 @@
 
 namespace engine {
 
-// When the window opens: with the application's view, or when openWindow() is called.
-enum class WindowOpening { WithView, Later };
-
 class SdlScreen {
 public:
     struct Settings {
         Size windowSize;
-        WindowOpening opening = WindowOpening::WithView;
         LifecycleSource lifecycle = LifecycleSource::WindowState;
         // Called once the window is made, before the view is handed to the application.
         std::function<void(SdlWindow& window)> onWindowMade;
@@ -42,8 +33,7 @@ public:
         std::function<void(Lifecycle change, const std::vector<InputEvent>& heldTouches)> onLifecycle;
     };
 
-    // Resets the director and installs the view factory; starts SDL's video and events unless
-    // the window opens later.
+    // Starts SDL's video and events, resets the director and installs the view factory.
     explicit SdlScreen(Settings settings);
     ~SdlScreen();
     SdlScreen(const SdlScreen&) = delete;
@@ -52,12 +42,8 @@ public:
     // False (and error() says why) when SDL's video could not be started.
     bool isReady() const { return ready_; }
     const std::string& error() const { return error_; }
-    // Null until the application has asked for its view and the window has opened (or when
-    // it could not be made).
+    // Null until the application has asked for its view (or when it could not be made).
     SdlWindow* window() const { return window_.get(); }
-    // Opens the window of the view the application asked for, where it opens later (SDL's
-    // video first). True once it is open; false, and error() says why, when it cannot be.
-    bool openWindow();
 
     void pollEvents();
     // Cancels the touches held now (the game is covered and their ends will not come here).
@@ -71,16 +57,12 @@ public:
     void draw();
 
 private:
-    bool startVideo();
     std::unique_ptr<View> makeView(const std::string& name);
     void handleWindowEvent(const SDL_WindowEvent& event);
     Size frameSize() const;
 
     Settings settings_;
     bool ready_ = false;
-    bool videoStarted_ = false;
-    // The title of the view whose window opens later.
-    std::string viewName_;
     bool quit_ = false;
     bool needsRedraw_ = false;
     std::string error_;

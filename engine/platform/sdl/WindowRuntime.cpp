@@ -7,10 +7,9 @@
 
 namespace engine {
 
-WindowRuntime::WindowRuntime(WindowMode mode, WindowOpening opening)
+WindowRuntime::WindowRuntime(WindowMode mode)
     : startMode_(mode),
       screen_({.windowSize = kDefaultWindowSize,
-               .opening = opening,
                .lifecycle = LifecycleSource::WindowState,
                .onWindowMade =
                    [this](SdlWindow& window) {

@@ -26,17 +26,13 @@ public:
     // How long the loop sleeps waiting for an event while the animation is stopped.
     static constexpr int kIdleWaitMilliseconds = 100;
 
-    // Resets the director and installs the view factory; the window will open in `mode`,
-    // with the application's view or when openWindow() is called (SDL's video and events
-    // start with it).
-    explicit WindowRuntime(WindowMode mode = WindowMode::Windowed,
-                           WindowOpening opening = WindowOpening::WithView);
+    // Starts SDL's video and events, resets the director and installs the view factory;
+    // the window will open in `mode`.
+    explicit WindowRuntime(WindowMode mode = WindowMode::Windowed);
 
     bool isReady() const { return screen_.isReady(); }
     const std::string& error() const { return screen_.error(); }
     SdlWindow* window() const { return screen_.window(); }
-    // Where the window opens later: opens it (see SdlScreen::openWindow).
-    bool openWindow() { return screen_.openWindow(); }
 
     // The PNG picture the window shows as its icon, from when it opens.
     void setWindowIcon(std::string pngBytes);
