@@ -24,6 +24,11 @@ struct Goal {
     const char* counter = nullptr;
 };
 
+// The whole-process launches, each program's in turn: the counters compare them.
+constexpr const char* kDummyLaunches = "BM_ProcessStart/dummy/iterations:15/manual_time";
+constexpr const char* kX11SoftwareLaunches = "BM_ProcessStart/x11_software/iterations:15/manual_time";
+constexpr const char* kX11GlLaunches = "BM_ProcessStart/x11_gl/iterations:15/manual_time";
+
 constexpr Goal kGoals[] = {
     {"engine / raw SDL draw, rotated", GoalKind::RatioAtMost, "BM_EngineDraw/rotated", "BM_RawSdlDraw/rotated", 1.10},
     {"engine / raw SDL draw, upright", GoalKind::RatioAtMost, "BM_EngineDraw/upright", "BM_RawSdlDraw/upright", 1.10},
@@ -33,12 +38,20 @@ constexpr Goal kGoals[] = {
     {"headless frames per second", GoalKind::RateAtLeast, "BM_HeadlessFrames", nullptr, 20000},
     {"window start / minimal SDL program", GoalKind::RatioAtMost, "BM_WindowStart/withExit:0/manual_time",
      "BM_RawSdlWindowStart/withExit:0/manual_time", 1.15, Measure::RealTime},
-    {"game process / minimal SDL process", GoalKind::RatioAtMost, "BM_ProcessStart/game/manual_time",
-     "BM_ProcessStart/minimal/manual_time", 1.15, Measure::RealTime},
+    {"game process / minimal SDL process", GoalKind::RatioAtMost, kDummyLaunches, nullptr, 1.15, Measure::Counter,
+     "vs_minimal"},
+    {"the same on X, software renderer", GoalKind::RatioAtMost, kX11SoftwareLaunches, nullptr, 1.15, Measure::Counter,
+     "vs_minimal"},
+    {"the same on X, OpenGL renderer", GoalKind::RatioAtMost, kX11GlLaunches, nullptr, 1.15, Measure::Counter,
+     "vs_minimal"},
     {"the same, with the exit", GoalKind::Reference, "BM_WindowStart/withExit:1/manual_time",
      "BM_RawSdlWindowStart/withExit:1/manual_time", 0, Measure::RealTime},
-    {"game process / minimal, menu's pictures", GoalKind::Reference, "BM_ProcessStart/game/manual_time",
-     "BM_ProcessStart/minimal_menu_pictures/manual_time", 0, Measure::RealTime},
+    {"game process / minimal, menu's pictures", GoalKind::Reference, kDummyLaunches, nullptr, 0, Measure::Counter,
+     "vs_pictures"},
+    {"the same on X, software renderer", GoalKind::Reference, kX11SoftwareLaunches, nullptr, 0, Measure::Counter,
+     "vs_pictures"},
+    {"the same on X, OpenGL renderer", GoalKind::Reference, kX11GlLaunches, nullptr, 0, Measure::Counter,
+     "vs_pictures"},
     {"headless start / without audio", GoalKind::RatioAtMost, "BM_HeadlessStart/real_time",
      "BM_HeadlessStartWithoutAudio/real_time", 1.2, Measure::RealTime},
     {"selection build, pack / adaptive PNGs", GoalKind::RatioAtMost, "BM_SceneBuild/selection/process_time",
@@ -68,12 +81,6 @@ std::string suffix(const Goal& goal) {
         case Measure::Counter: return std::string("#") + goal.counter;
     }
     return {};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The goal's figure: a ratio of times, seconds per iteration, or iterations per second.
@@ -108,6 +115,12 @@ std::string notMeasured(const Goal& goal) {
 }
 
 }  // namespace
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 // Each run is kept under "NAME#cpu", "NAME#real" and "NAME#COUNTER".
 void GoalReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -12,6 +12,9 @@
 
 namespace bench {
 
+// The middle value (the mean of the two middle ones for an even count); values not empty.
+double median(std::vector<double> values);
+
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     explicit GoalReporter(OutputOptions options) : ConsoleReporter(options) {}

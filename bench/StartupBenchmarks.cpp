@@ -1,10 +1,12 @@
-// Start-up to the first frame: the game in a window on SDL's dummy video driver against a
-// minimal SDL program that decodes the same pictures and presents once, and the headless
-// run of one frame against the same run with no audio backend at all.
+// Start-up to the first frame: the game in a window against a minimal SDL program, in this
+// process on SDL's dummy video driver and as whole processes on it and on an X display,
+// and the headless run of one frame against the same run with no audio backend at all.
 #include "app/CommandLine.h"
 #include "app/HeadlessMain.h"
 #include "app/NativeEntry.h"
+#include "bench/GoalReporter.h"
 #include "bench/PackFiles.h"
+#include "bench/XDisplay.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
@@ -23,8 +25,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -124,37 +128,102 @@ std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// A whole process from its launch to its first presented frame (library loading
-// included), on SDL's dummy video driver: the game with no arguments (the main menu in a
-// window, audio as the window opens it) against the minimal SDL program, which presents an
-// empty frame or (given a folder) one with the folder's pictures, decoded by SDL_image.
-void BM_ProcessStart(benchmark::State& state, const char* binary, const char* pictureFolder = nullptr) {
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with("SDL_VIDEODRIVER=") &&
-            !std::string_view(*variable).starts_with("LD_PRELOAD="))
-            environment.emplace_back(*variable);
-    environment.emplace_back("SDL_VIDEODRIVER=dummy");
-    environment.emplace_back(std::string("LD_PRELOAD=") + TIDY_FIRST_PRESENT_EXIT);
-    std::vector<std::string> arguments{binary};
-    if (pictureFolder)
-        for (std::string& picture : pictureFiles(packDirectory(), pictureFolder))
-            arguments.push_back(std::move(picture));
-    std::vector<char*> envp = nullTerminated(environment), argv = nullTerminated(arguments);
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        pid_t child = 0;
-        int status = -1;
-        if (posix_spawn(&child, binary, nullptr, nullptr, argv.data(), envp.data()) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return state.SkipWithError("the launch did not end at its first frame");
-        state.SetIterationTime(secondsSince(start));
-    }
+// Where a launched process shows its window: SDL's video driver and, where it is not
+// SDL's own choice, the renderer (SDL_RENDER_DRIVER).
+struct Screen {
+    const char* videoDriver;
+    const char* renderDriver = nullptr;
+};
+
+bool isSdlOrLaunchVariable(std::string_view variable) {
+    for (std::string_view name : {"SDL_VIDEODRIVER=", "SDL_RENDER_DRIVER=", "DISPLAY=", "LD_PRELOAD="})
+        if (variable.starts_with(name)) return true;
+    return false;
 }
 
-BENCHMARK_CAPTURE(BM_ProcessStart, game, TIDY_GAME_BINARY)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProcessStart, minimal, TIDY_MINIMAL_WINDOW_BINARY)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProcessStart, minimal_menu_pictures, TIDY_MINIMAL_PICTURES_BINARY, kMenuFolder)
+// This process's environment with the screen's drivers, the X display where it needs one
+// (empty: none) and the library that ends a launch at its first presented frame.
+std::vector<std::string> launchEnvironment(const Screen& screen, const std::string& display) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (!isSdlOrLaunchVariable(*variable)) environment.emplace_back(*variable);
+    environment.push_back(std::string("SDL_VIDEODRIVER=") + screen.videoDriver);
+    if (screen.renderDriver) environment.push_back(std::string("SDL_RENDER_DRIVER=") + screen.renderDriver);
+    if (!display.empty()) environment.push_back("DISPLAY=" + display);
+    environment.emplace_back(std::string("LD_PRELOAD=") + TIDY_FIRST_PRESENT_EXIT);
+    return environment;
+}
+
+// One of the programs launched side by side, and how long each of its launches took.
+struct Launch {
+    std::vector<std::string> arguments;
+    std::vector<double> seconds;
+};
+
+// Whole processes from their launch to their first presented frame (library loading
+// included), in turn in every iteration, so that the machine's load weighs on each alike:
+// the game with no arguments (the main menu in a window; audio opens after that frame),
+// the minimal SDL program that opens a window and presents an empty frame, and the same
+// program decoding and drawing the main menu's pictures with SDL_image (the floor of a
+// first frame that shows them). The iteration's time is the game's launch; the counters
+// are the medians of each program's launches and the game's against the two floors.
+void BM_ProcessStart(benchmark::State& state, Screen screen) {
+    const bool needsDisplay = std::string_view(screen.videoDriver) == "x11";
+    const std::string display = needsDisplay ? xDisplay() : std::string();
+    if (needsDisplay && display.empty()) return state.SkipWithError("skipped: no X display (install xvfb)");
+    if (needsDisplay) state.SetLabel("X display " + display);
+    std::vector<std::string> environment = launchEnvironment(screen, display);
+    std::vector<char*> envp = nullTerminated(environment);
+    // The programs' messages would interleave with the report.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    Launch launches[] = {
+        {{TIDY_GAME_BINARY}, {}}, {{TIDY_MINIMAL_WINDOW_BINARY}, {}}, {{TIDY_MINIMAL_PICTURES_BINARY}, {}}};
+    for (std::string& picture : pictureFiles(packDirectory(), kMenuFolder))
+        launches[2].arguments.push_back(std::move(picture));
+    for (auto _ : state) {
+        for (Launch& launch : launches) {
+            std::vector<char*> argv = nullTerminated(launch.arguments);
+            const Clock::time_point start = Clock::now();
+            pid_t child = 0;
+            int status = -1;
+            if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0 ||
+                waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                state.SkipWithError("a launch did not end at its first frame");
+                break;
+            }
+            launch.seconds.push_back(secondsSince(start));
+        }
+        if (state.error_occurred()) break;
+        state.SetIterationTime(launches[0].seconds.back());
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    if (state.error_occurred()) return;
+    const double game = median(launches[0].seconds), minimal = median(launches[1].seconds),
+                 pictures = median(launches[2].seconds);
+    state.counters["game_ms"] = game * 1e3;
+    state.counters["minimal_ms"] = minimal * 1e3;
+    state.counters["pictures_ms"] = pictures * 1e3;
+    state.counters["vs_minimal"] = game / minimal;
+    state.counters["vs_pictures"] = game / pictures;
+}
+
+// SDL's dummy driver draws with the software renderer into memory; on an X display the
+// software renderer shows its frame through X, the OpenGL one (what the game's window
+// takes by default there) through the GL driver.
+constexpr int kLaunchesEach = 15;
+BENCHMARK_CAPTURE(BM_ProcessStart, dummy, Screen{"dummy"})
+    ->Iterations(kLaunchesEach)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStart, x11_software, Screen{"x11", "software"})
+    ->Iterations(kLaunchesEach)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStart, x11_gl, Screen{"x11", "opengl"})
+    ->Iterations(kLaunchesEach)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowStart)->ArgName("withExit")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

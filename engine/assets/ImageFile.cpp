@@ -69,22 +69,29 @@ void readPngBytes(png_structp png, png_bytep out, size_t length) {
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-// Decodes the picture into `surface` (made here) as 8-bit RGBA whatever the file's colour
-// type and depth, without gamma correction; false, with SDL's error set, on a fault.
+// Decodes the picture into `surface` (made here) as 8-bit BGRA bytes (the textures' ARGB8888
+// on a little-endian machine, so that nothing converts them again) whatever the file's
+// colour type and depth, without gamma correction; false, with SDL's error set, on a fault.
 // libpng leaves this function by longjmp on a fault, so nothing in it has a destructor.
 bool readPng(png_structp png, png_infop info, PngInput& input, SDL_Surface*& surface) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &input, readPngBytes);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC-32 already covers the compressed pixels; zlib's second checksum of
+    // the inflated ones would cost a quarter of the decode.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     png_set_strip_16(png);
     png_set_expand(png);  // palettes, low bit depths and transparency chunks to full channels
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_bgr(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     surface =
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(png, info)),
-                                       static_cast<int>(png_get_image_height(png, info)), 32, SDL_PIXELFORMAT_RGBA32);
+                                       static_cast<int>(png_get_image_height(png, info)), 32, SDL_PIXELFORMAT_BGRA32);
     if (!surface) return false;
     for (int pass = 0; pass < passes; ++pass)
         for (int y = 0; y < surface->h; ++y)

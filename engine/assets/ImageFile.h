@@ -31,7 +31,8 @@ struct ImageBytes {
     int width = 0, height = 0;
 };
 std::variant<ImageBytes, ImageError> readImageFile(const std::string& fileName);
-// The decoded surface of a file's bytes (the caller owns it) or why there is none.
+// The decoded surface of a file's bytes (the caller owns it; BGRA bytes, the textures' own
+// format on a little-endian machine) or why there is none.
 std::variant<SDL_Surface*, ImageError> decodeImageBytes(const std::string& bytes);
 // Both steps at once.
 std::variant<SDL_Surface*, ImageError> decodeImageFile(const std::string& fileName);

@@ -45,8 +45,12 @@ void DecodedPixels::FreeSurface::operator()(SDL_Surface* surface) const { SDL_Fr
 DecodedPixels Texture::convert(SDL_Surface* surface) {
     DecodedPixels pixels;
     if (!surface) return pixels;
-    pixels.surface.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    SDL_FreeSurface(surface);
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        pixels.surface.reset(surface);
+    } else {
+        pixels.surface.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        SDL_FreeSurface(surface);
+    }
     if (pixels.surface)
         pixels.opaque = allPixelsOpaque(pixels.surface.get());
     else
