@@ -197,11 +197,6 @@ void Renderer::fillRect(const Rect& design, Color4B c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-int Renderer::prepare(Texture& texture) {
-    if (texture.isUploaded() || !texture.isDecoded() || !texture.forRenderer(renderer_)) return 0;
-    return texture.getWidth() * texture.getHeight();
-}
-
 void Renderer::setClip(std::optional<Rect> design) {
     if (!design) {
         if (viewport_) {

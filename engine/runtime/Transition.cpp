@@ -9,9 +9,22 @@
 namespace engine {
 namespace {
 constexpr double kDurationTolerance = 1e-6;
-// A quarter of the screen's pixels a frame (about half a millisecond in the software
-// renderer), or one larger picture.
+// What a frame spends on uploading the incoming scene's pictures, in pixels made or copied.
+// Making a texture is most of an upload's cost (its memory, fresh from the system) and
+// cannot be split: the first frame, which shows nothing of the incoming scene yet, makes
+// the textures of the pictures on screen, up to two screens (the largest background).
+// Later frames make and copy a quarter of a screen (about half a millisecond in the
+// software renderer).
+constexpr int kFirstFrameUploadPixels = 2 * 960 * 640;
 constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
+
+// Whether a node's content lies at least partly on the screen; a node without a size
+// (a particle system: its particles give its extent) counts as on it.
+bool reachesScreen(const DrawItem& item, const Rect& screen) {
+    const Size size = item.node->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return true;
+    return item.transform.applyToRect(Rect(0, 0, size.width, size.height)).intersectsRect(screen);
+}
 }  // namespace
 
 TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)
@@ -61,16 +74,31 @@ void TransitionScene::prepareInScene(Renderer& renderer) {
     if (!in_ || inScenePrepared_) return;
     std::vector<DrawItem> items;
     collectDrawOrder(in_.get(), AffineTransform::identity(), HiddenNodes::Skip, items);
-    int budget = kUploadPixelsPerFrame;
-    bool decoding = false;
+    // Pictures on the screen first: those off it show later, if at all.
+    const Rect screen(0, 0, getContentSize().width, getContentSize().height);
+    std::stable_partition(items.begin(), items.end(),
+                          [&screen](const DrawItem& item) { return reachesScreen(item, screen); });
+    int budget = uploadStarted_ ? kUploadPixelsPerFrame : kFirstFrameUploadPixels;
+    uploadStarted_ = true;
+    bool unfinished = false;
+    // Textures are made first, then rows copied into them with what is left.
     for (const DrawItem& item : items) {
         Texture* texture = item.node->getDrawnTexture();
-        if (!texture) continue;
-        budget -= renderer.prepare(*texture);
-        if (budget <= 0) return;
-        decoding = decoding || !texture->isUploaded();
+        if (!texture || texture->isMade()) continue;
+        const int pixels = texture->getWidth() * texture->getHeight();
+        if (pixels <= budget && texture->makeFor(renderer.sdl()))
+            budget -= pixels;
+        else  // one too large for a later frame is uploaded in whole when it first shows
+            unfinished = unfinished || pixels <= kUploadPixelsPerFrame;
     }
-    inScenePrepared_ = !decoding;
+    for (const DrawItem& item : items) {
+        Texture* texture = item.node->getDrawnTexture();
+        if (!texture || !texture->isMade() || texture->isUploaded()) continue;
+        const int width = texture->getWidth();
+        if (budget >= width) budget -= texture->uploadRows(budget / width) * width;
+        unfinished = unfinished || !texture->isUploaded();
+    }
+    inScenePrepared_ = !unfinished;
 }
 
 float TransitionScene::progress() const {
