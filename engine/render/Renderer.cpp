@@ -37,11 +37,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels, S
       software_(isSoftwareRenderer(renderer)),
       target_(software_ ? target : nullptr) {
     blitter_.setTarget(target_);
-    updateProjection();
+    setOutputSize(outputPixels);
 }
 
 void Renderer::setOutputSize(Size pixels) {
     output_ = pixels;
+    if (software_ && pixels.width >= 1 && pixels.height >= 1)
+        blitter_.reserve(renderer_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     updateProjection();
 }
 
