@@ -108,3 +108,24 @@ TEST_F(TransitionLook, HorizontalWipeUncoversTheNewSceneFromTheLeftByTheTimeElap
     EXPECT_EQ(uniformColour(after(kFrames)), kIncoming);
     EXPECT_FALSE(director().isTransitionRunning());
 }
+
+// The incoming scene's pictures are uploaded over the transition's frames, those on screen
+// first: the first frame makes the background's texture before that of a large picture off
+// screen drawn before it, which is too large for a later frame and so waits until it shows.
+TEST_F(TransitionLook, TheIncomingScenesPicturesOnScreenAreUploadedFirst) {
+    auto incoming = flatScene(kIncoming);
+    Texture* background = static_cast<Sprite*>(incoming->getChildren().front().get())->getTexture();
+    Sprite* aside = incoming->addChild(Sprite::create(), -1);
+    aside->setTexture(solidTexture(1000, kHeight, 0, 0, 255));
+    aside->setPosition(3.0f * kWidth, kHeight / 2.0f);
+    begin(TransitionProgressHorizontal::create(1.0f, std::move(incoming)));
+    after(0);
+    EXPECT_TRUE(background->isMade());
+    EXPECT_FALSE(aside->getTexture()->isMade());
+    after(kFrames / 2);
+    EXPECT_TRUE(background->isUploaded());
+    EXPECT_FALSE(aside->getTexture()->isMade());
+    aside->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    after(kFrames / 2 + 1);
+    EXPECT_TRUE(aside->getTexture()->isUploaded());
+}
