@@ -14,9 +14,11 @@ constexpr double kDurationTolerance = 1e-6;
 // cannot be split: the first frame, which shows nothing of the incoming scene yet, makes
 // the textures of the pictures on screen, up to two screens (the largest background).
 // Later frames make and copy a quarter of a screen (about half a millisecond in the
-// software renderer).
+// software renderer), or in the last quarter of the transition, when little of the outgoing
+// scene is left to draw, one larger picture (one off screen, kept for last).
 constexpr int kFirstFrameUploadPixels = 2 * 960 * 640;
 constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
+constexpr float kLargePicturesFrom = 0.75f;
 
 // Whether a node's content lies at least partly on the screen; a node without a size
 // (a particle system: its particles give its extent) counts as on it.
@@ -78,18 +80,21 @@ void TransitionScene::prepareInScene(Renderer& renderer) {
     const Rect screen(0, 0, getContentSize().width, getContentSize().height);
     std::stable_partition(items.begin(), items.end(),
                           [&screen](const DrawItem& item) { return reachesScreen(item, screen); });
-    int budget = uploadStarted_ ? kUploadPixelsPerFrame : kFirstFrameUploadPixels;
+    const int frameBudget = uploadStarted_ ? kUploadPixelsPerFrame : kFirstFrameUploadPixels;
+    const bool largeOneAllowed = uploadStarted_ && progress() >= kLargePicturesFrom;
     uploadStarted_ = true;
+    int budget = frameBudget;
     bool unfinished = false;
     // Textures are made first, then rows copied into them with what is left.
     for (const DrawItem& item : items) {
         Texture* texture = item.node->getDrawnTexture();
         if (!texture || texture->isMade()) continue;
         const int pixels = texture->getWidth() * texture->getHeight();
-        if (pixels <= budget && texture->makeFor(renderer.sdl()))
+        const bool fits = pixels <= budget || (largeOneAllowed && budget == frameBudget);
+        if (fits && texture->makeFor(renderer.sdl()))
             budget -= pixels;
-        else  // one too large for a later frame is uploaded in whole when it first shows
-            unfinished = unfinished || pixels <= kUploadPixelsPerFrame;
+        else
+            unfinished = true;
     }
     for (const DrawItem& item : items) {
         Texture* texture = item.node->getDrawnTexture();

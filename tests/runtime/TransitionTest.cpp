@@ -111,7 +111,8 @@ TEST_F(TransitionLook, HorizontalWipeUncoversTheNewSceneFromTheLeftByTheTimeElap
 
 // The incoming scene's pictures are uploaded over the transition's frames, those on screen
 // first: the first frame makes the background's texture before that of a large picture off
-// screen drawn before it, which is too large for a later frame and so waits until it shows.
+// screen drawn before it, which waits for the last quarter, when little of the outgoing
+// scene is left to draw.
 TEST_F(TransitionLook, TheIncomingScenesPicturesOnScreenAreUploadedFirst) {
     auto incoming = flatScene(kIncoming);
     Texture* background = static_cast<Sprite*>(incoming->getChildren().front().get())->getTexture();
@@ -122,10 +123,9 @@ TEST_F(TransitionLook, TheIncomingScenesPicturesOnScreenAreUploadedFirst) {
     after(0);
     EXPECT_TRUE(background->isMade());
     EXPECT_FALSE(aside->getTexture()->isMade());
-    after(kFrames / 2);
+    for (int k = 1; k < kFrames * 3 / 4; ++k) after(k);
     EXPECT_TRUE(background->isUploaded());
     EXPECT_FALSE(aside->getTexture()->isMade());
-    aside->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-    after(kFrames / 2 + 1);
+    for (int k = kFrames * 3 / 4; k < kFrames; ++k) after(k);
     EXPECT_TRUE(aside->getTexture()->isUploaded());
 }
