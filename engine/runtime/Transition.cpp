@@ -11,12 +11,14 @@ namespace {
 constexpr double kDurationTolerance = 1e-6;
 // What a frame spends on uploading the incoming scene's pictures, in pixels made or copied.
 // Making a texture is most of an upload's cost (its memory, fresh from the system) and
-// cannot be split: the first frame, which shows nothing of the incoming scene yet, makes
-// the textures of the pictures on screen, up to two screens (the largest background).
-// Later frames make and copy a quarter of a screen (about half a millisecond in the
-// software renderer), or in the last quarter of the transition, when little of the outgoing
-// scene is left to draw, one larger picture (one off screen, kept for last).
-constexpr int kFirstFrameUploadPixels = 2 * 960 * 640;
+// cannot be split. The two frames before the incoming scene shows (the one that asks for
+// the transition and the transition's first) make the textures of the pictures on screen,
+// a screen's worth each, or one larger picture. Later frames make and copy a quarter of a
+// screen (about half a millisecond in the software renderer), or in the last quarter of the
+// transition, when little of the outgoing scene is left to draw, one larger picture (one
+// off screen, kept for last).
+constexpr int kEarlyFrames = 2;
+constexpr int kEarlyUploadPixels = 960 * 640;
 constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
 constexpr float kLargePicturesFrom = 0.75f;
 
@@ -80,9 +82,10 @@ void TransitionScene::prepareInScene(Renderer& renderer) {
     const Rect screen(0, 0, getContentSize().width, getContentSize().height);
     std::stable_partition(items.begin(), items.end(),
                           [&screen](const DrawItem& item) { return reachesScreen(item, screen); });
-    const int frameBudget = uploadStarted_ ? kUploadPixelsPerFrame : kFirstFrameUploadPixels;
-    const bool largeOneAllowed = uploadStarted_ && progress() >= kLargePicturesFrom;
-    uploadStarted_ = true;
+    const bool early = preparedFrames_ < kEarlyFrames;
+    preparedFrames_ = std::min(preparedFrames_ + 1, kEarlyFrames);
+    const int frameBudget = early ? kEarlyUploadPixels : kUploadPixelsPerFrame;
+    const bool largeOneAllowed = early || progress() >= kLargePicturesFrom;
     int budget = frameBudget;
     bool unfinished = false;
     // Textures are made first, then rows copied into them with what is left.

@@ -110,9 +110,8 @@ TEST_F(TransitionLook, HorizontalWipeUncoversTheNewSceneFromTheLeftByTheTimeElap
 }
 
 // The incoming scene's pictures are uploaded over the transition's frames, those on screen
-// first: the first frame makes the background's texture before that of a large picture off
-// screen drawn before it, which waits for the last quarter, when little of the outgoing
-// scene is left to draw.
+// first: the background's texture takes the first frame's share before a large picture off
+// screen drawn before it, which follows in a later frame.
 TEST_F(TransitionLook, TheIncomingScenesPicturesOnScreenAreUploadedFirst) {
     auto incoming = flatScene(kIncoming);
     Texture* background = static_cast<Sprite*>(incoming->getChildren().front().get())->getTexture();
@@ -123,9 +122,7 @@ TEST_F(TransitionLook, TheIncomingScenesPicturesOnScreenAreUploadedFirst) {
     after(0);
     EXPECT_TRUE(background->isMade());
     EXPECT_FALSE(aside->getTexture()->isMade());
-    for (int k = 1; k < kFrames * 3 / 4; ++k) after(k);
+    for (int k = 1; k < kFrames; ++k) after(k);
     EXPECT_TRUE(background->isUploaded());
-    EXPECT_FALSE(aside->getTexture()->isMade());
-    for (int k = kFrames * 3 / 4; k < kFrames; ++k) after(k);
     EXPECT_TRUE(aside->getTexture()->isUploaded());
 }
