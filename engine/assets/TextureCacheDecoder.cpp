@@ -79,11 +79,14 @@ std::future<DecodedPixels> TextureCacheDecoder::decode(std::string bytes) {
 }
 
 void TextureCacheDecoder::release(SDL_Surface* pixels) {
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
+        first = released_.empty();
         released_.push_back(pixels);
     }
-    wake_.notify_one();
+    // The worker that frees the first goes on with the rest.
+    if (first) wake_.notify_one();
 }
 
 void TextureCacheDecoder::work() {
