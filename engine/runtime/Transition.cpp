@@ -22,12 +22,23 @@ constexpr int kEarlyUploadPixels = 960 * 640;
 constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
 constexpr float kLargePicturesFrom = 0.75f;
 
-// Whether a node's content lies at least partly on the screen; a node without a size
-// (a particle system: its particles give its extent) counts as on it.
-bool reachesScreen(const DrawItem& item, const Rect& screen) {
-    const Size size = item.node->getContentSize();
-    if (size.width <= 0 || size.height <= 0) return true;
-    return item.transform.applyToRect(Rect(0, 0, size.width, size.height)).intersectsRect(screen);
+// The pictures a scene draws, in draw order, those that lie at least partly on the screen
+// first: the others show later, if at all. A node without a size (a particle system: its
+// particles give its extent) counts as on the screen.
+std::vector<Texture*> picturesOnScreenFirst(Scene& scene, const Rect& screen) {
+    std::vector<DrawItem> items;
+    collectDrawOrder(&scene, AffineTransform::identity(), HiddenNodes::Skip, items);
+    std::vector<Texture*> onScreen, offScreen;
+    for (const DrawItem& item : items) {
+        Texture* texture = item.node->getDrawnTexture();
+        if (!texture) continue;
+        const Size size = item.node->getContentSize();
+        const bool shows = size.width <= 0 || size.height <= 0 ||
+                           item.transform.applyToRect(Rect(0, 0, size.width, size.height)).intersectsRect(screen);
+        (shows ? onScreen : offScreen).push_back(texture);
+    }
+    onScreen.insert(onScreen.end(), offScreen.begin(), offScreen.end());
+    return onScreen;
 }
 }  // namespace
 
@@ -76,12 +87,8 @@ void TransitionScene::update(float dt) {
 
 void TransitionScene::prepareInScene(Renderer& renderer) {
     if (!in_ || inScenePrepared_) return;
-    std::vector<DrawItem> items;
-    collectDrawOrder(in_.get(), AffineTransform::identity(), HiddenNodes::Skip, items);
-    // Pictures on the screen first: those off it show later, if at all.
-    const Rect screen(0, 0, getContentSize().width, getContentSize().height);
-    std::stable_partition(items.begin(), items.end(),
-                          [&screen](const DrawItem& item) { return reachesScreen(item, screen); });
+    const std::vector<Texture*> pictures =
+        picturesOnScreenFirst(*in_, Rect(0, 0, getContentSize().width, getContentSize().height));
     const bool early = preparedFrames_ < kEarlyFrames;
     preparedFrames_ = std::min(preparedFrames_ + 1, kEarlyFrames);
     const int frameBudget = early ? kEarlyUploadPixels : kUploadPixelsPerFrame;
@@ -89,9 +96,8 @@ void TransitionScene::prepareInScene(Renderer& renderer) {
     int budget = frameBudget;
     bool unfinished = false;
     // Textures are made first, then rows copied into them with what is left.
-    for (const DrawItem& item : items) {
-        Texture* texture = item.node->getDrawnTexture();
-        if (!texture || texture->isMade()) continue;
+    for (Texture* texture : pictures) {
+        if (texture->isMade()) continue;
         const int pixels = texture->getWidth() * texture->getHeight();
         const bool fits = pixels <= budget || (largeOneAllowed && budget == frameBudget);
         if (fits && texture->makeFor(renderer.sdl()))
@@ -99,9 +105,8 @@ void TransitionScene::prepareInScene(Renderer& renderer) {
         else
             unfinished = true;
     }
-    for (const DrawItem& item : items) {
-        Texture* texture = item.node->getDrawnTexture();
-        if (!texture || !texture->isMade() || texture->isUploaded()) continue;
+    for (Texture* texture : pictures) {
+        if (!texture->isMade() || texture->isUploaded()) continue;
         const int width = texture->getWidth();
         if (budget >= width) budget -= texture->uploadRows(budget / width) * width;
         unfinished = unfinished || !texture->isUploaded();
