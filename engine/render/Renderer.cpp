@@ -37,11 +37,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels, S
       software_(isSoftwareRenderer(renderer)),
       target_(software_ ? target : nullptr) {
     blitter_.setTarget(target_);
-    updateProjection();
+    setOutputSize(outputPixels);
 }
 
 void Renderer::setOutputSize(Size pixels) {
     output_ = pixels;
+    if (software_ && pixels.width >= 1 && pixels.height >= 1)
+        blitter_.reserve(renderer_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     updateProjection();
 }
 
@@ -195,11 +197,6 @@ void Renderer::fillRect(const Rect& design, Color4B c) {
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
-}
-
-int Renderer::prepare(Texture& texture) {
-    if (texture.isUploaded() || !texture.isDecoded() || !texture.forRenderer(renderer_)) return 0;
-    return texture.getWidth() * texture.getHeight();
 }
 
 void Renderer::setClip(std::optional<Rect> design) {

@@ -52,10 +52,6 @@ public:
                        BlendMode blend);
     void fillRect(const Rect& design, Color4B color);
 
-    // Uploads a decoded texture ahead of its first draw; waits for nothing. Returns the
-    // pixels uploaded.
-    int prepare(Texture& texture);
-
     // Limits drawing to a design-space rectangle within the viewport; nullopt: the viewport.
     void setClip(std::optional<Rect> design);
 

@@ -47,6 +47,9 @@ public:
     // The surface the software renderer draws on, when known: additive turned quads are
     // then added straight onto it (SDL's blitter adds pixel by pixel; this four at a time).
     void setTarget(SDL_Surface* target) { target_ = target; }
+    // Makes room for draws of up to this size (the output's: no draw reaches beyond it), so
+    // that none has to wait for a larger scratch, fresh memory that costs a millisecond.
+    bool reserve(SDL_Renderer* renderer, int width, int height);
 
     // Blends `color` over `rect` (output pixels) of the surface the renderer draws on, within
     // `area`, as SDL_RenderFillRect in SDL_BLENDMODE_BLEND would; false when it cannot (a
@@ -60,7 +63,6 @@ private:
     int scratchWidth_ = 0, scratchHeight_ = 0;
     SDL_Surface* target_ = nullptr;
 
-    bool reserve(SDL_Renderer* renderer, int width, int height);
     // Adds the ARGB8888 pixels onto `rect` of the target as SDL_BLENDMODE_ADD would, with the
     // modulation; false when the target is not one this can do.
     bool addOntoTarget(SDL_Renderer* renderer, const void* pixels, int pitch, const SDL_Rect& rect, SDL_Color mod);

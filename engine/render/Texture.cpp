@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace engine {
 namespace {
 bool allPixelsOpaque(SDL_Surface* surface) {
@@ -23,15 +26,18 @@ bool allPixelsOpaque(SDL_Surface* surface) {
 
 // On the software renderer a texture is made streaming, so that turned and scaled pictures
 // can read its pixels (see SoftwareBlitter); it is the same surface there, drawn as fast.
-SDL_Texture* createTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!isSoftwareRenderer(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    return texture;
+SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
+    const int access = isSoftwareRenderer(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
+}
+
+std::atomic<Texture::PixelRelease> pixelRelease{nullptr};
+
+void releasePixels(SDL_Surface* surface) {
+    if (const Texture::PixelRelease release = pixelRelease.load())
+        release(surface);
+    else
+        SDL_FreeSurface(surface);
 }
 }  // namespace
 
@@ -72,9 +78,11 @@ std::shared_ptr<Texture> Texture::fromPendingPixels(int width, int height, std::
     return texture;
 }
 
+void Texture::setPixelRelease(PixelRelease release) { pixelRelease.store(release); }
+
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_) releasePixels(surface_);
 }
 
 void Texture::takePixels(DecodedPixels pixels) {
@@ -98,13 +106,15 @@ const std::string& Texture::pixelProblem() {
 }
 
 void Texture::replacePixels(SDL_Surface* surface) {
-    if (texture_) {
+    if (isUploaded()) {
         SDL_FreeSurface(surface);
         return;
     }
     resolve();
     DecodedPixels pixels = convert(surface);
-    if (pixels.surface && pixels.surface->w == width_ && pixels.surface->h == height_) takePixels(std::move(pixels));
+    if (!pixels.surface || pixels.surface->w != width_ || pixels.surface->h != height_) return;
+    takePixels(std::move(pixels));
+    uploadedRows_ = 0;
 }
 
 bool Texture::isDecoded() const {
@@ -117,15 +127,39 @@ bool Texture::isOpaque() {
 }
 
 SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
-    if (texture_) return owner_ == renderer ? texture_ : nullptr;
-    resolve();
-    if (!surface_ || !renderer) return nullptr;
-    texture_ = createTexture(renderer, surface_);
-    if (!texture_) return nullptr;
+    if (!isUploaded()) {
+        resolve();
+        if (!surface_ || !makeFor(renderer)) return nullptr;
+        uploadRows(height_);
+        if (!isUploaded()) return nullptr;
+    }
+    return owner_ == renderer ? texture_ : nullptr;
+}
+
+bool Texture::makeFor(SDL_Renderer* renderer) {
+    if (texture_) return owner_ == renderer;
+    if (!renderer) return false;
+    texture_ = createTexture(renderer, width_, height_);
+    if (!texture_) return false;
     owner_ = renderer;
-    SDL_FreeSurface(surface_);
-    surface_ = nullptr;
-    return texture_;
+    uploadedRows_ = 0;
+    return true;
+}
+
+int Texture::uploadRows(int rows) {
+    if (!texture_ || isUploaded() || rows <= 0 || !isDecoded()) return 0;
+    resolve();
+    if (!surface_) return 0;
+    const int count = std::min(rows, height_ - uploadedRows_);
+    const SDL_Rect band{0, uploadedRows_, width_, count};
+    const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + uploadedRows_ * surface_->pitch;
+    if (SDL_UpdateTexture(texture_, &band, pixels, surface_->pitch) != 0) return 0;
+    uploadedRows_ += count;
+    if (isUploaded()) {
+        releasePixels(surface_);
+        surface_ = nullptr;
+    }
+    return count;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // A picture. Its pixels are either given decoded or still being decoded on a worker thread
 // (its size is known from the file's header); they are waited for on first use, then
-// uploaded to the renderer, which keeps the only copy from then on.
+// uploaded to the renderer, which keeps the only copy from then on. The upload can also go
+// in steps ahead of the first draw (the texture made, then its rows copied in bands), so
+// that no single frame pays for a large picture; a picture is drawn only once complete.
 #pragma once
 
 #include <future>
@@ -47,17 +49,30 @@ public:
     // cheaper for large backgrounds. Waits for pending pixels.
     bool isOpaque();
 
-    // The renderer's texture, or null if it cannot be made. A texture belongs to the
-    // first renderer that uses it.
+    // The renderer's texture with every row uploaded, or null if it cannot be made. Waits
+    // for pending pixels. A texture belongs to the first renderer that uses it.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
+
+    // The first step of an upload: makes the renderer's texture, still empty (its size is
+    // known before its pixels are). Returns whether this renderer's texture exists.
+    bool makeFor(SDL_Renderer* renderer);
+    // The next step: copies up to `rows` more rows of decoded pixels into the texture made;
+    // waits for nothing. Returns the rows copied.
+    int uploadRows(int rows);
 
     // The pixels are there (or known to be missing): using them will not wait.
     bool isDecoded() const;
-    bool isUploaded() const { return texture_ != nullptr; }
+    bool isMade() const { return texture_ != nullptr; }
+    bool isUploaded() const { return texture_ != nullptr && uploadedRows_ == height_; }
     // Waits for pending pixels: why there are none, or empty when there are.
     const std::string& pixelProblem();
     // Pixels that stand in for ones that could not be decoded (takes ownership).
     void replacePixels(SDL_Surface* surface);
+
+    // How pixels are freed once uploaded: at once by default. Giving a large picture's
+    // memory back takes a while, which a worker thread can take off the frame.
+    using PixelRelease = void (*)(SDL_Surface*);
+    static void setPixelRelease(PixelRelease release);
 
 private:
     Texture(int width, int height) : width_(width), height_(height) {}
@@ -71,6 +86,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int width_, height_;
+    int uploadedRows_ = 0;
     bool opaque_ = false;
 };
 

@@ -213,6 +213,7 @@ void Director::drawScene(Renderer& renderer) {
         transition->drawScenes(renderer, drawTree);
     } else if (running_)
         drawTree(renderer, *running_);
+    if (auto* next = dynamic_cast<TransitionScene*>(pending_.get())) next->prepareInScene(renderer);
     for (const OverlaySlot& slot : overlays_) slot.overlay->draw(renderer);
 }
 

@@ -9,9 +9,37 @@
 namespace engine {
 namespace {
 constexpr double kDurationTolerance = 1e-6;
-// A quarter of the screen's pixels a frame (about half a millisecond in the software
-// renderer), or one larger picture.
+// What a frame spends on uploading the incoming scene's pictures, in pixels made or copied.
+// Making a texture is most of an upload's cost (its memory, fresh from the system) and
+// cannot be split. The two frames before the incoming scene shows (the one that asks for
+// the transition and the transition's first) make the textures of the pictures on screen,
+// a screen's worth each, or one larger picture. Later frames make and copy a quarter of a
+// screen (about half a millisecond in the software renderer), or in the last quarter of the
+// transition, when little of the outgoing scene is left to draw, one larger picture (one
+// off screen, kept for last).
+constexpr int kEarlyFrames = 2;
+constexpr int kEarlyUploadPixels = 960 * 640;
 constexpr int kUploadPixelsPerFrame = 960 * 640 / 4;
+constexpr float kLargePicturesFrom = 0.75f;
+
+// The pictures a scene draws, in draw order, those that lie at least partly on the screen
+// first: the others show later, if at all. A node without a size (a particle system: its
+// particles give its extent) counts as on the screen.
+std::vector<Texture*> picturesOnScreenFirst(Scene& scene, const Rect& screen) {
+    std::vector<DrawItem> items;
+    collectDrawOrder(&scene, AffineTransform::identity(), HiddenNodes::Skip, items);
+    std::vector<Texture*> onScreen, offScreen;
+    for (const DrawItem& item : items) {
+        Texture* texture = item.node->getDrawnTexture();
+        if (!texture) continue;
+        const Size size = item.node->getContentSize();
+        const bool shows = size.width <= 0 || size.height <= 0 ||
+                           item.transform.applyToRect(Rect(0, 0, size.width, size.height)).intersectsRect(screen);
+        (shows ? onScreen : offScreen).push_back(texture);
+    }
+    onScreen.insert(onScreen.end(), offScreen.begin(), offScreen.end());
+    return onScreen;
+}
 }  // namespace
 
 TransitionScene::TransitionScene(float duration, std::unique_ptr<Scene> inScene)
@@ -59,18 +87,31 @@ void TransitionScene::update(float dt) {
 
 void TransitionScene::prepareInScene(Renderer& renderer) {
     if (!in_ || inScenePrepared_) return;
-    std::vector<DrawItem> items;
-    collectDrawOrder(in_.get(), AffineTransform::identity(), HiddenNodes::Skip, items);
-    int budget = kUploadPixelsPerFrame;
-    bool decoding = false;
-    for (const DrawItem& item : items) {
-        Texture* texture = item.node->getDrawnTexture();
-        if (!texture) continue;
-        budget -= renderer.prepare(*texture);
-        if (budget <= 0) return;
-        decoding = decoding || !texture->isUploaded();
+    const std::vector<Texture*> pictures =
+        picturesOnScreenFirst(*in_, Rect(0, 0, getContentSize().width, getContentSize().height));
+    const bool early = preparedFrames_ < kEarlyFrames;
+    preparedFrames_ = std::min(preparedFrames_ + 1, kEarlyFrames);
+    const int frameBudget = early ? kEarlyUploadPixels : kUploadPixelsPerFrame;
+    const bool largeOneAllowed = early || progress() >= kLargePicturesFrom;
+    int budget = frameBudget;
+    bool unfinished = false;
+    // Textures are made first, then rows copied into them with what is left.
+    for (Texture* texture : pictures) {
+        if (texture->isMade()) continue;
+        const int pixels = texture->getWidth() * texture->getHeight();
+        const bool fits = pixels <= budget || (largeOneAllowed && budget == frameBudget);
+        if (fits && texture->makeFor(renderer.sdl()))
+            budget -= pixels;
+        else
+            unfinished = true;
     }
-    inScenePrepared_ = !decoding;
+    for (Texture* texture : pictures) {
+        if (!texture->isMade() || texture->isUploaded()) continue;
+        const int width = texture->getWidth();
+        if (budget >= width) budget -= texture->uploadRows(budget / width) * width;
+        unfinished = unfinished || !texture->isUploaded();
+    }
+    inScenePrepared_ = !unfinished;
 }
 
 float TransitionScene::progress() const {

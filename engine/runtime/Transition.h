@@ -35,8 +35,9 @@ public:
     void update(float dt) override;
 
     virtual void drawScenes(Renderer& renderer, const DrawTree& drawTree) = 0;
-    // Uploads a few of the incoming scene's decoded pictures each frame, so that no single
-    // frame uploads them all when the scene first shows.
+    // Uploads the incoming scene's pictures in steps, the ones on screen first, from the
+    // frame that asks for the transition on, so that no single frame uploads them all when
+    // the scene first shows.
     void prepareInScene(Renderer& renderer);
 
 protected:
@@ -47,6 +48,7 @@ private:
     float duration_;
     double elapsed_ = 0;
     bool firstUpdate_ = true;
+    int preparedFrames_ = 0;
     bool inScenePrepared_ = false;
     std::unique_ptr<Scene> in_;
     std::unique_ptr<Scene> out_;

@@ -108,3 +108,21 @@ TEST_F(TransitionLook, HorizontalWipeUncoversTheNewSceneFromTheLeftByTheTimeElap
     EXPECT_EQ(uniformColour(after(kFrames)), kIncoming);
     EXPECT_FALSE(director().isTransitionRunning());
 }
+
+// The incoming scene's pictures are uploaded over the transition's frames, those on screen
+// first: the background's texture takes the first frame's share before a large picture off
+// screen drawn before it, which follows in a later frame.
+TEST_F(TransitionLook, TheIncomingScenesPicturesOnScreenAreUploadedFirst) {
+    auto incoming = flatScene(kIncoming);
+    Texture* background = static_cast<Sprite*>(incoming->getChildren().front().get())->getTexture();
+    Sprite* aside = incoming->addChild(Sprite::create(), -1);
+    aside->setTexture(solidTexture(1000, kHeight, 0, 0, 255));
+    aside->setPosition(3.0f * kWidth, kHeight / 2.0f);
+    begin(TransitionProgressHorizontal::create(1.0f, std::move(incoming)));
+    after(0);
+    EXPECT_TRUE(background->isMade());
+    EXPECT_FALSE(aside->getTexture()->isMade());
+    for (int k = 1; k < kFrames; ++k) after(k);
+    EXPECT_TRUE(background->isUploaded());
+    EXPECT_TRUE(aside->getTexture()->isUploaded());
+}
