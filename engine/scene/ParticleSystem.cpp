@@ -56,7 +56,11 @@ void ParticleSystem::emit() {
     const ParticleDescription& d = description_;
     Particle p{};
     p.birthplace = getPosition();
-    p.position = d.sourcePosition + Vec2(vary(0, d.sourcePositionVariance.x), vary(0, d.sourcePositionVariance.y));
+    // Named steps, not two arguments, so that every compiler draws the numbers in one order:
+    // the offset's y first.
+    const float offsetY = vary(0, d.sourcePositionVariance.y);
+    const float offsetX = vary(0, d.sourcePositionVariance.x);
+    p.position = d.sourcePosition + Vec2(offsetX, offsetY);
     p.life = std::max(0.0001f, vary(d.lifespan, d.lifespanVariance));
     p.color = varyColor(d.startColor, d.startColorVariance);
     const ColorF end = varyColor(d.finishColor, d.finishColorVariance);
