@@ -47,6 +47,7 @@ private:
 class Show final : public InstantAction {
 public:
     static std::unique_ptr<Show> create() { return std::make_unique<Show>(); }
+    bool destroysTrivially() const override { return true; }
 
 protected:
     void perform() override;
@@ -55,6 +56,7 @@ protected:
 class Hide final : public InstantAction {
 public:
     static std::unique_ptr<Hide> create() { return std::make_unique<Hide>(); }
+    bool destroysTrivially() const override { return true; }
 
 protected:
     void perform() override;
@@ -64,6 +66,7 @@ class Place final : public InstantAction {
 public:
     explicit Place(Vec2 position) : position_(position) {}
     static std::unique_ptr<Place> create(Vec2 position) { return std::make_unique<Place>(position); }
+    bool destroysTrivially() const override { return true; }
 
 protected:
     void perform() override;

@@ -10,6 +10,7 @@
 // destroyed, and they only advance while the node is part of the running scene.
 #pragma once
 
+#include "engine/actions/OwnedAction.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/SceneArena.h"
@@ -188,7 +189,7 @@ private:
     bool running_ = false;
 
     // Owned by the node; stepped by the ActionManager.
-    ArenaVector<std::unique_ptr<Action>> actions_;
+    ArenaVector<OwnedAction> actions_;
     // The node's place in the ActionManager's target list (kNotRegistered: none).
     static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
     size_t actionTargetSlot_ = kNotRegistered;
