@@ -4,7 +4,10 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 
+#include <cstddef>
 #include <functional>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 
@@ -28,20 +31,42 @@ private:
     bool performed_ = false;
 };
 
+// Runs a call-back. A small call-back that is a plain value (a lambda that captures a few
+// pointers or numbers, as most do) is kept in place, so that the action needs no
+// destructor; any other is kept in a std::function.
 class CallFunc final : public InstantAction {
 public:
-    explicit CallFunc(std::function<void()> callback) : callback_(std::move(callback)) {}
-    static std::unique_ptr<CallFunc> create(std::function<void()> callback) {
+    template <class F>
+    explicit CallFunc(F callback) {
+        if constexpr (kKeptInPlace<F>) {
+            new (inPlace_) F(std::move(callback));
+            callInPlace_ = [](void* kept) { (*static_cast<F*>(kept))(); };
+        } else {
+            new (&general_) General(std::move(callback));
+        }
+    }
+    CallFunc(CallFunc&& other);
+    ~CallFunc() override;
+    template <class F>
+    static std::unique_ptr<CallFunc> create(F callback) {
         return std::make_unique<CallFunc>(std::move(callback));
     }
+    bool destroysTrivially() const override { return callInPlace_ != nullptr; }
 
 protected:
-    void perform() override {
-        if (callback_) callback_();
-    }
+    void perform() override;
 
 private:
-    std::function<void()> callback_;
+    using General = std::function<void()>;
+    template <class F>
+    static constexpr bool kKeptInPlace = std::is_class_v<F> && std::is_trivially_copyable_v<F> &&
+                                         sizeof(F) <= sizeof(General) && alignof(F) <= alignof(General);
+
+    void (*callInPlace_)(void*) = nullptr;  // set while the call-back lies in inPlace_
+    union {
+        General general_;
+        alignas(General) std::byte inPlace_[sizeof(General)];
+    };
 };
 
 class Show final : public InstantAction {
