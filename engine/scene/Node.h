@@ -166,11 +166,25 @@ private:
     friend class EventDispatcher;
 
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
+    void destroyChildren();
+    void prefetchNode() const;
+    void prefetchOwned() const;
     void sortChildren() const;
 
+    // What leaving the stage and the tear-down read comes first, in the node's first two
+    // cache lines; a node of a large layer is then fetched from memory in fewer pieces.
     Node* parent_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;
     mutable bool childrenSorted_ = true;
+    bool running_ = false;
+    // The node's place in the ActionManager's target list (kNotRegistered: none).
+    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
+    size_t actionTargetSlot_ = kNotRegistered;
+    // The node's live listeners, chained through them; kept by the EventDispatcher.
+    EventListener* firstListener_ = nullptr;
+    // Owned by the node; stepped by the ActionManager.
+    ArenaVector<OwnedAction> actions_;
+    std::string name_;
 
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
@@ -182,19 +196,9 @@ private:
     Color3B color_;
     bool visible_ = true;
     int tag_ = -1;
-    std::string name_;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
-    bool running_ = false;
-
-    // Owned by the node; stepped by the ActionManager.
-    ArenaVector<OwnedAction> actions_;
-    // The node's place in the ActionManager's target list (kNotRegistered: none).
-    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
-    size_t actionTargetSlot_ = kNotRegistered;
-    // The node's live listeners, chained through them; kept by the EventDispatcher.
-    EventListener* firstListener_ = nullptr;
 };
 
 }  // namespace engine
