@@ -171,19 +171,19 @@ private:
     void prefetchOwned() const;
     void sortChildren() const;
 
-    // What leaving the stage and the tear-down read comes first, in the node's first two
-    // cache lines; a node of a large layer is then fetched from memory in fewer pieces.
-    Node* parent_ = nullptr;
+    // What a frame's actions, leaving the stage and the tear-down read comes first: the
+    // first cache line serves the frame and the stage, the first two the tear-down.
     mutable std::vector<std::unique_ptr<Node>> children_;
-    mutable bool childrenSorted_ = true;
+    // Owned by the node; stepped by the ActionManager.
+    ArenaVector<OwnedAction> actions_;
     bool running_ = false;
+    mutable bool childrenSorted_ = true;
     // The node's place in the ActionManager's target list (kNotRegistered: none).
     static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
     size_t actionTargetSlot_ = kNotRegistered;
     // The node's live listeners, chained through them; kept by the EventDispatcher.
     EventListener* firstListener_ = nullptr;
-    // Owned by the node; stepped by the ActionManager.
-    ArenaVector<OwnedAction> actions_;
+    Node* parent_ = nullptr;
     std::string name_;
 
     Vec2 position_;
