@@ -32,7 +32,7 @@ struct SceneArena::FreeChunk {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kBlockBytes = SceneArena::kBlockBytes;
 constexpr std::size_t kGranule = SceneArena::kGranule;
 constexpr std::size_t kLargestObject = SceneArena::kLargestObject;
 

@@ -46,6 +46,7 @@ public:
 
     struct Block;
     struct FreeChunk;
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
     static constexpr std::size_t kGranule = alignof(std::max_align_t);
     static constexpr std::size_t kLargestObject = 2048;  // larger objects come from the general heap
 
