@@ -59,8 +59,9 @@ protected:
 private:
     using General = std::function<void()>;
     template <class F>
-    static constexpr bool kKeptInPlace = std::is_class_v<F> && std::is_trivially_copyable_v<F> &&
-                                         sizeof(F) <= sizeof(General) && alignof(F) <= alignof(General);
+    static constexpr bool kKeptInPlace =
+        sizeof(F) <= sizeof(General) &&
+        alignof(F) <= alignof(General) && std::conjunction_v<std::is_class<F>, std::is_trivially_copyable<F>>;
 
     void (*callInPlace_)(void*) = nullptr;  // set while the call-back lies in inPlace_
     union {

@@ -29,8 +29,8 @@ TEST_F(ActionTeardown, OnlyActionsOfPlainValuesNeedNoDestructor) {
          true},
         {"call-back holding a shared pointer", CallFunc::create([held] { ++*held; }), false},
         {"call-back given as a std::function", CallFunc::create(std::function<void()>([] {})), false},
-        {"sequence holding an ease", Sequence::create(DelayTime::create(1), EaseElasticOut::create(MoveBy::create(1, {}))),
-         false},
+        {"sequence holding an ease",
+         Sequence::create(DelayTime::create(1), EaseElasticOut::create(MoveBy::create(1, {}))), false},
         {"sequence holding a part behind a pointer",
          Sequence::create(std::unique_ptr<FiniteTimeAction>(DelayTime::create(1)), Show::create()), false},
         {"repeat of a call-back holding a shared pointer", RepeatForever::create(CallFunc::create([held] {})), false},
@@ -41,8 +41,8 @@ TEST_F(ActionTeardown, OnlyActionsOfPlainValuesNeedNoDestructor) {
 TEST_F(ActionTeardown, CallBacksOfBothKindsRunAndWhatTheyHoldGoesWithTheirNode) {
     auto held = std::make_shared<int>(0);
     int inPlace = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([held] { ++*held; }),
-                                                           CallFunc::create([&inPlace] { ++inPlace; }))));
+    node->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.1f), CallFunc::create([held] { ++*held; }), CallFunc::create([&inPlace] { ++inPlace; }))));
     node->runAction(MoveTo::create(10, {100, 0}));
     frames(60);
     EXPECT_GE(*held, 9);
