@@ -4,6 +4,7 @@
 #include "engine/platform/headless/HeadlessRuntime.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneArena.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +35,13 @@ void BM_TearDown(benchmark::State& state) {
     auto owned = Scene::create();
     Scene* scene = owned.get();
     Director::getInstance()->runWithScene(std::move(owned));
+    const size_t blocksBefore = SceneArena::blocksHeld();
+    size_t layerBlocks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Node* layer = addLayerOfNodes(*scene, nodes, callbacks);
+        // Emptied blocks stay with the open scene, so the first layer shows what one takes.
+        if (layerBlocks == 0) layerBlocks = SceneArena::blocksHeld() - blocksBefore;
         runtime.runFrames(1);
         state.ResumeTiming();
         layer->removeFromParent().reset();
@@ -44,6 +49,7 @@ void BM_TearDown(benchmark::State& state) {
     if (Director::getInstance()->getActionManager().getNumberOfTargets() != 0)
         state.SkipWithError("actions outlived their nodes");
     state.SetItemsProcessed(state.iterations() * nodes);
+    state.counters["arena_KB_per_node"] = static_cast<double>(layerBlocks * SceneArena::kBlockBytes) / 1024 / nodes;
 }
 
 BENCHMARK(BM_TearDown)->ArgName("nodes")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);

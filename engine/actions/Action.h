@@ -27,6 +27,9 @@ public:
     // Called once when the action finishes or is removed (not when its node is destroyed:
     // then it can show nothing more).
     virtual void stop() {}
+    // Whether the action holds only plain values and lies in a block of the scene arena,
+    // so that its owner may let it go without its destructor (OwnedAction.h).
+    virtual bool destroysTrivially() const { return false; }
 
     Node* getTarget() const { return target_; }
 
@@ -54,10 +57,11 @@ public:
     double getElapsed() const { return elapsed_; }
 
 private:
+    // The flags sit beside the float, so that the double needs no padding before it.
     float duration_;
-    double elapsed_ = 0;
     bool firstStep_ = true;
     bool done_ = false;
+    double elapsed_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ Action* ActionManager::addAction(Node* target, std::unique_ptr<Action> action) {
     if (!target || !action) return nullptr;
     Action* raw = action.get();
     raw->startWithTarget(target);
-    target->actions_.push_back(std::move(action));
+    target->actions_.emplace_back(std::move(action));
     if (target->actionTargetSlot_ == Node::kNotRegistered) {
         target->actionTargetSlot_ = targets_.size();
         targets_.push_back(target);
@@ -20,7 +20,7 @@ Action* ActionManager::addAction(Node* target, std::unique_ptr<Action> action) {
     return raw;
 }
 
-void ActionManager::retire(std::unique_ptr<Action>& slot) {
+void ActionManager::retire(OwnedAction& slot) {
     if (!slot) return;
     slot->stop();
     // An action may be removed from inside its own step: keep it alive until the tick ends.
@@ -77,7 +77,7 @@ void ActionManager::tick(float dt) {
             if (!action) continue;
             action->step(dt);
             if (targets_[i] != target) break;  // a call-back destroyed the node
-            std::unique_ptr<Action>& slot = target->actions_[k];
+            OwnedAction& slot = target->actions_[k];
             if (slot.get() == action && action->isDone()) {
                 action->stop();
                 retired_.push_back(std::move(slot));

@@ -9,6 +9,8 @@
 // closed up at the end of a tick, or sooner once half of it is empty.
 #pragma once
 
+#include "engine/actions/OwnedAction.h"
+
 #include <memory>
 #include <vector>
 
@@ -36,7 +38,7 @@ public:
     size_t getNumberOfTargets() const { return targets_.size() - emptySlots_; }
 
 private:
-    void retire(std::unique_ptr<Action>& slot);
+    void retire(OwnedAction& slot);
     // Drops the target's removed actions; a target left without any is unregistered.
     void tidy(Node* target);
     void unregister(Node* target);
@@ -45,7 +47,7 @@ private:
 
     std::vector<Node*> targets_;
     size_t emptySlots_ = 0;
-    std::vector<std::unique_ptr<Action>> retired_;
+    std::vector<OwnedAction> retired_;
     bool ticking_ = false;
 };
 

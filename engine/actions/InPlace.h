@@ -35,4 +35,16 @@ FiniteTimeAction* heldAction(std::unique_ptr<A>& held) {
     return held.get();
 }
 
+// Whether a composite of this size holding these parts may be let go without its destructor.
+template <class Composite, class... Held>
+bool holdsOnlyPlainValues(const Held&... held) {
+    const auto plain = [](const auto& part) {
+        if constexpr (requires { part.has_value(); })
+            return !part || part->destroysTrivially();
+        else
+            return !part;  // a part behind a pointer must be deleted
+    };
+    return SceneArena::comesFromBlocks(sizeof(Composite)) && (plain(held) && ...);
+}
+
 }  // namespace engine

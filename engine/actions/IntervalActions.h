@@ -14,6 +14,7 @@ public:
     static std::unique_ptr<MoveTo> create(float duration, Vec2 end) { return std::make_unique<MoveTo>(duration, end); }
     void startWithTarget(Node* target) override;
     void update(double t) override;
+    bool destroysTrivially() const override { return true; }
 
 private:
     Vec2 start_, end_;
@@ -27,6 +28,7 @@ public:
     }
     void startWithTarget(Node* target) override;
     void update(double t) override;
+    bool destroysTrivially() const override { return true; }
 
 private:
     Vec2 start_, delta_;
@@ -43,6 +45,7 @@ public:
     }
     void startWithTarget(Node* target) override;
     void update(double t) override;
+    bool destroysTrivially() const override { return true; }
 
 private:
     float startX_ = 1, startY_ = 1, endX_, endY_;
@@ -58,6 +61,7 @@ public:
     }
     void startWithTarget(Node* target) override;
     void update(double t) override;
+    bool destroysTrivially() const override { return true; }
 
 private:
     float start_ = 0, end_;
@@ -74,6 +78,7 @@ public:
     }
     void startWithTarget(Node* target) override;
     void update(double t) override;
+    bool destroysTrivially() const override { return true; }
 
 private:
     float start_ = 0, delta_;
@@ -87,6 +92,7 @@ public:
     Fade(float duration, uint8_t opacity) : FiniteTimeAction(duration), end_(opacity) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
+    bool destroysTrivially() const override { return true; }
 
 private:
     uint8_t start_ = 255, end_;
@@ -117,6 +123,7 @@ public:
     explicit DelayTime(float duration) : FiniteTimeAction(duration) {}
     static std::unique_ptr<DelayTime> create(float duration) { return std::make_unique<DelayTime>(duration); }
     void update(double) override {}
+    bool destroysTrivially() const override { return true; }
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     }
     RepeatForeverOf(RepeatForeverOf&&) = delete;
 
+    bool destroysTrivially() const override { return holdsOnlyPlainValues<RepeatForeverOf>(held_); }
+
 private:
     HeldAction<A> held_;
 };

@@ -55,6 +55,10 @@ public:
     // Moved into a composite of its own: the children move with it.
     SequenceOf(SequenceOf&& other) : Sequence(std::move(other)), held_(std::move(other.held_)) { link(); }
 
+    bool destroysTrivially() const override {
+        return std::apply([](const auto&... held) { return holdsOnlyPlainValues<SequenceOf>(held...); }, held_);
+    }
+
 private:
     void link() {
         size_t count = 0;

@@ -16,17 +16,48 @@ uint64_t nextOrderOfArrival() {
     static uint64_t counter = 0;
     return ++counter;
 }
+
+// How many children ahead a walk over a layer asks for a child's memory (see destroyChildren).
+constexpr size_t kNodesAhead = 8;
+constexpr size_t kCacheLine = 64;
+
+void prefetch(const void* object, size_t bytes) {
+    const auto* first = static_cast<const char*>(object);
+    for (size_t line = 0; line < bytes; line += kCacheLine) __builtin_prefetch(first + line);
+}
 }  // namespace
 
 Node::Node() : orderOfArrival_(nextOrderOfArrival()) {}
 
 Node::~Node() {
     // Children go first, so that their actions and timers are gone before ours.
-    children_.clear();
+    destroyChildren();
     Director& director = *Director::getInstance();
     director.getActionManager().removeTarget(this);
     director.getScheduler().unscheduleAllForTarget(this);
     director.getEventDispatcher().removeListenersForNode(this);
+}
+
+// A child's tear-down reads the node, its list of actions and its listeners, which in a
+// large layer lie in memory no cache holds any more. They are asked for some children
+// ahead, in two stages (the list and listeners are found through the node), so that the
+// tear-down does not wait on memory at every child.
+void Node::destroyChildren() {
+    constexpr size_t kListsAhead = kNodesAhead / 2;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (i + kNodesAhead < children_.size()) children_[i + kNodesAhead]->prefetchNode();
+        if (i + kListsAhead < children_.size()) children_[i + kListsAhead]->prefetchOwned();
+        children_[i].reset();
+    }
+    children_.clear();
+}
+
+void Node::prefetchNode() const { prefetch(this, sizeof(Node)); }
+
+// The first listener is asked for whole, as large as the largest kind.
+void Node::prefetchOwned() const {
+    prefetch(actions_.data(), actions_.size() * sizeof(OwnedAction));
+    if (firstListener_) prefetch(firstListener_, sizeof(EventListenerTouchOneByOne));
 }
 
 void Node::attachChild(std::unique_ptr<Node> child, int localZOrder) {
@@ -158,7 +189,11 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+    const size_t count = children_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kNodesAhead < count) children_[i + kNodesAhead]->prefetchNode();
+        children_[i]->onExit();
+    }
     running_ = false;
 }
 

@@ -10,6 +10,7 @@
 // destroyed, and they only advance while the node is part of the running scene.
 #pragma once
 
+#include "engine/actions/OwnedAction.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/SceneArena.h"
@@ -165,11 +166,25 @@ private:
     friend class EventDispatcher;
 
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
+    void destroyChildren();
+    void prefetchNode() const;
+    void prefetchOwned() const;
     void sortChildren() const;
 
-    Node* parent_ = nullptr;
+    // What a frame's actions, leaving the stage and the tear-down read comes first: the
+    // first cache line serves the frame and the stage, the first two the tear-down.
     mutable std::vector<std::unique_ptr<Node>> children_;
+    // Owned by the node; stepped by the ActionManager.
+    ArenaVector<OwnedAction> actions_;
+    bool running_ = false;
     mutable bool childrenSorted_ = true;
+    // The node's place in the ActionManager's target list (kNotRegistered: none).
+    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
+    size_t actionTargetSlot_ = kNotRegistered;
+    // The node's live listeners, chained through them; kept by the EventDispatcher.
+    EventListener* firstListener_ = nullptr;
+    Node* parent_ = nullptr;
+    std::string name_;
 
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
@@ -181,19 +196,9 @@ private:
     Color3B color_;
     bool visible_ = true;
     int tag_ = -1;
-    std::string name_;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
-    bool running_ = false;
-
-    // Owned by the node; stepped by the ActionManager.
-    ArenaVector<std::unique_ptr<Action>> actions_;
-    // The node's place in the ActionManager's target list (kNotRegistered: none).
-    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
-    size_t actionTargetSlot_ = kNotRegistered;
-    // The node's live listeners, chained through them; kept by the EventDispatcher.
-    EventListener* firstListener_ = nullptr;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ struct SceneArena::FreeChunk {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kBlockBytes = SceneArena::kBlockBytes;
 constexpr std::size_t kGranule = SceneArena::kGranule;
 constexpr std::size_t kLargestObject = SceneArena::kLargestObject;
 
@@ -74,15 +74,20 @@ void SceneArena::close(SceneArena* arena) noexcept {
 }
 
 void* SceneArena::allocate(std::size_t bytes) {
-    if (!TIDY_SCENE_ARENA || bytes > kLargestObject) return ::operator new(bytes);
+    if (!TIDY_SCENE_ARENA || !comesFromBlocks(bytes)) return ::operator new(bytes);
     return openArenas().back()->take(roundUp(std::max<std::size_t>(bytes, 1)));
 }
 
 void SceneArena::release(void* object, std::size_t bytes) noexcept {
     if (!object) return;
-    if (!TIDY_SCENE_ARENA || bytes > kLargestObject) return ::operator delete(object);
+    if (!TIDY_SCENE_ARENA || !comesFromBlocks(bytes)) return ::operator delete(object);
     Block* block = blockOf(object);
     block->arena->give(block, object, roundUp(std::max<std::size_t>(bytes, 1)));
+}
+
+void SceneArena::releaseUnread(void* object) noexcept {
+    Block* block = blockOf(object);
+    if (--block->live == 0) block->arena->blockEmptied(block);
 }
 
 void* ArenaObject::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {

@@ -33,14 +33,20 @@ public:
 
     static void* allocate(std::size_t bytes);
     static void release(void* object, std::size_t bytes) noexcept;
+    // Gives an object's memory back without reading or keeping its place: for an object
+    // whose destruction would do nothing, let go without its destructor. Pooling only.
+    static void releaseUnread(void* object) noexcept;
 
     // Blocks held from the heap by every arena together (0 without pooling).
     static std::size_t blocksHeld();
     // Whether objects come from blocks at all (false under AddressSanitizer).
     static bool isPooling();
+    // Whether an object of that size comes from a block when pooling.
+    static constexpr bool comesFromBlocks(std::size_t bytes) { return bytes <= kLargestObject; }
 
     struct Block;
     struct FreeChunk;
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
     static constexpr std::size_t kGranule = alignof(std::max_align_t);
     static constexpr std::size_t kLargestObject = 2048;  // larger objects come from the general heap
 
