@@ -62,18 +62,15 @@ TextureCacheDecoder::TextureCacheDecoder() {
     if (!kHasThreads) return;
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < std::min(kMaxWorkers, cores - 1); ++i) workers_.emplace_back([this] { work(); });
-    Texture::setPixelRelease([](SDL_Surface* pixels) { shared().release(pixels); });
 }
 
 TextureCacheDecoder::~TextureCacheDecoder() {
-    Texture::setPixelRelease(nullptr);
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
-    for (SDL_Surface* pixels : released_) SDL_FreeSurface(pixels);
 }
 
 std::future<DecodedPixels> TextureCacheDecoder::decode(std::string bytes) {
@@ -89,37 +86,17 @@ std::future<DecodedPixels> TextureCacheDecoder::decode(std::string bytes) {
     return pixels;
 }
 
-void TextureCacheDecoder::release(SDL_Surface* pixels) {
-    bool first = false;
-    {
-        std::lock_guard lock(mutex_);
-        first = released_.empty();
-        released_.push_back(pixels);
-    }
-    // The worker that frees the first goes on with the rest.
-    if (first) wake_.notify_one();
-}
-
 void TextureCacheDecoder::work() {
     for (;;) {
         std::packaged_task<DecodedPixels()> task;
-        SDL_Surface* released = nullptr;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !released_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) break;
-            if (!released_.empty()) {
-                released = released_.back();
-                released_.pop_back();
-            } else {
-                task = std::move(queue_.front());
-                queue_.pop_front();
-            }
+            task = std::move(queue_.front());
+            queue_.pop_front();
         }
-        if (released)
-            SDL_FreeSurface(released);
-        else
-            task();
+        task();
     }
     // SDL keeps an error buffer per thread that decodes; it goes with the thread.
     SDL_TLSCleanup();

@@ -23,9 +23,6 @@ public:
 
     // The pixels of a picture file's bytes, in the texture's format.
     std::future<DecodedPixels> decode(std::string bytes);
-    // Frees uploaded pixels on a worker (ahead of any decode), so that giving a large
-    // picture's memory back costs the frame nothing.
-    void release(SDL_Surface* pixels);
 
 private:
     TextureCacheDecoder();
@@ -34,7 +31,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedPixels()>> queue_;
-    std::vector<SDL_Surface*> released_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;
 };

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 
 namespace engine {
 namespace {
@@ -31,14 +30,6 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
     return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
 }
 
-std::atomic<Texture::PixelRelease> pixelRelease{nullptr};
-
-void releasePixels(SDL_Surface* surface) {
-    if (const Texture::PixelRelease release = pixelRelease.load())
-        release(surface);
-    else
-        SDL_FreeSurface(surface);
-}
 }  // namespace
 
 bool isSoftwareRenderer(SDL_Renderer* renderer) {
@@ -78,11 +69,9 @@ std::shared_ptr<Texture> Texture::fromPendingPixels(int width, int height, std::
     return texture;
 }
 
-void Texture::setPixelRelease(PixelRelease release) { pixelRelease.store(release); }
-
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
-    if (surface_) releasePixels(surface_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
 void Texture::takePixels(DecodedPixels pixels) {
@@ -156,7 +145,7 @@ int Texture::uploadRows(int rows) {
     if (SDL_UpdateTexture(texture_, &band, pixels, surface_->pitch) != 0) return 0;
     uploadedRows_ += count;
     if (isUploaded()) {
-        releasePixels(surface_);
+        SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
     return count;

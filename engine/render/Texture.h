@@ -69,11 +69,6 @@ public:
     // Pixels that stand in for ones that could not be decoded (takes ownership).
     void replacePixels(SDL_Surface* surface);
 
-    // How pixels are freed once uploaded: at once by default. Giving a large picture's
-    // memory back takes a while, which a worker thread can take off the frame.
-    using PixelRelease = void (*)(SDL_Surface*);
-    static void setPixelRelease(PixelRelease release);
-
 private:
     Texture(int width, int height) : width_(width), height_(height) {}
     void takePixels(DecodedPixels pixels);
