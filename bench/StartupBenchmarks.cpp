@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessMain.h"
 #include "app/NativeEntry.h"
+#include "bench/ChildProcess.h"
 #include "bench/GoalReporter.h"
 #include "bench/PackFiles.h"
 #include "bench/XDisplay.h"
@@ -25,10 +26,8 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -119,15 +118,6 @@ void BM_HeadlessStartWithoutAudio(benchmark::State& state) {
     }
 }
 
-// The strings as the null-terminated array of pointers that posix_spawn takes.
-std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    pointers.reserve(strings.size() + 1);
-    for (std::string& string : strings) pointers.push_back(string.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Where a launched process shows its window: SDL's video driver and, where it is not
 // SDL's own choice, the renderer (SDL_RENDER_DRIVER).
 struct Screen {
@@ -174,11 +164,7 @@ void BM_ProcessStart(benchmark::State& state, Screen screen) {
     if (needsDisplay) state.SetLabel("X display " + display);
     std::vector<std::string> environment = launchEnvironment(screen, display);
     std::vector<char*> envp = nullTerminated(environment);
-    // The programs' messages would interleave with the report.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const QuietOutput quiet;
     Launch launches[] = {
         {{TIDY_GAME_BINARY}, {}}, {{TIDY_MINIMAL_WINDOW_BINARY}, {}}, {{TIDY_MINIMAL_PICTURES_BINARY}, {}}};
     for (std::string& picture : pictureFiles(packDirectory(), kMenuFolder))
@@ -189,7 +175,7 @@ void BM_ProcessStart(benchmark::State& state, Screen screen) {
             const Clock::time_point start = Clock::now();
             pid_t child = 0;
             int status = -1;
-            if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0 ||
+            if (posix_spawn(&child, argv[0], quiet.get(), nullptr, argv.data(), envp.data()) != 0 ||
                 waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
                 state.SkipWithError("a launch did not end at its first frame");
                 break;
@@ -199,7 +185,6 @@ void BM_ProcessStart(benchmark::State& state, Screen screen) {
         if (state.error_occurred()) break;
         state.SetIterationTime(launches[0].seconds.back());
     }
-    posix_spawn_file_actions_destroy(&quiet);
     if (state.error_occurred()) return;
     const double game = median(launches[0].seconds), minimal = median(launches[1].seconds),
                  pictures = median(launches[2].seconds);

@@ -1,5 +1,7 @@
 #include "bench/XDisplay.h"
 
+#include "bench/ChildProcess.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,15 +41,9 @@ private:
         fcntl(ready[0], F_SETFD, FD_CLOEXEC);
         std::string fd = std::to_string(ready[1]);
         std::vector<std::string> arguments{"Xvfb", "-displayfd", fd, "-screen", "0", kScreen, "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
+        std::vector<char*> argv = nullTerminated(arguments);
+        const QuietOutput quiet;
+        if (posix_spawnp(&pid_, "Xvfb", quiet.get(), nullptr, argv.data(), environ) != 0) pid_ = 0;
         close(ready[1]);
         std::string number;
         char c = 0;
