@@ -34,7 +34,6 @@ namespace {
 
 constexpr std::size_t kBlockBytes = SceneArena::kBlockBytes;
 constexpr std::size_t kGranule = SceneArena::kGranule;
-constexpr std::size_t kLargestObject = SceneArena::kLargestObject;
 
 constexpr std::size_t roundUp(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule * kGranule; }
 
