@@ -62,6 +62,8 @@ function twoBuilds() {
   cpSync(path.join(repo, 'app/web/page'), pageDir, { recursive: true });
   appendFileSync(path.join(pageDir, 'page.css'), '\n/* the next build */\n');
   const next = path.join(work, 'next');
+  // Packaged over a copy of this build, as a rebuild is: unchanged files keep their compressed copies.
+  cpSync(gameDir, next, { recursive: true });
   execFileSync('node', [path.join(repo, 'tools/web/package-game.mjs'), next, path.join(path.dirname(gameDir), 'emscripten'),
     pageDir, path.join(repo, 'build/web-icons')]);
   const served = path.join(work, 'served');

@@ -2,7 +2,8 @@
 // the native build's asset pack:
 //   node tools/web/package-game.mjs GAME_DIR EMSCRIPTEN_DIR PAGE_DIR ICON_DIR [PACK_DIR]
 // PACK_DIR is the native build's pack, build/assets of this tree unless given.
-// GAME_DIR is emptied, then receives:
+// GAME_DIR is emptied (compressed files of its earlier contents are kept where a file is
+// unchanged), then receives:
 //   index.html, sw.js                 the page and its service worker (never renamed: a
 //                                     server revalidates them on every visit)
 //   NAME.HASH.EXT                     the script, WebAssembly, the pack's bundles and the
@@ -15,7 +16,7 @@ import { createHash } from 'node:crypto';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { brotliCompressSync, brotliDecompressSync, constants, gunzipSync, gzipSync } from 'node:zlib';
 
 const [gameDir, emscriptenDir, pageDir, iconDir,
   packDir = fileURLToPath(new URL('../../build/assets', import.meta.url))] = process.argv.slice(2);
@@ -63,16 +64,41 @@ const kIncompressible = new Set(['.png']);
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
-async function writeWithCompressed(name, bytes) {
-  const file = path.join(gameDir, name);
-  await fs.writeFile(file, bytes);
-  if (bytes.length <= kCompressAbove || kIncompressible.has(path.extname(name))) return;
+// What GAME_DIR held before: a file that comes out the same keeps its compressed copies
+// from there (checked by decompressing them), as brotli at its best is most of the
+// packaging's time and most files do not change from one build to the next.
+const previousDir = `${gameDir}.previous`;
+
+async function previousCompressed(name, bytes) {
+  const read = (file) => fs.readFile(path.join(previousDir, file)).catch(() => null);
+  const before = await read(name);
+  if (!before?.equals(bytes)) return null;
+  const [brotli, gzip] = await Promise.all([read(`${name}.br`), read(`${name}.gz`)]);
+  const holds = (compressed, decompress) => {
+    try {
+      return compressed === null || decompress(compressed).equals(bytes);
+    } catch {
+      return false;
+    }
+  };
+  return holds(brotli, brotliDecompressSync) && holds(gzip, gunzipSync) ? { brotli, gzip } : null;
+}
+
+function compress(bytes) {
   const brotli = brotliCompressSync(bytes, {
     params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   });
   const gzip = gzipSync(bytes, { level: 9 });
-  if (brotli.length < bytes.length) await fs.writeFile(`${file}.br`, brotli);
-  if (gzip.length < bytes.length) await fs.writeFile(`${file}.gz`, gzip);
+  return { brotli: brotli.length < bytes.length ? brotli : null, gzip: gzip.length < bytes.length ? gzip : null };
+}
+
+async function writeWithCompressed(name, bytes) {
+  const file = path.join(gameDir, name);
+  await fs.writeFile(file, bytes);
+  if (bytes.length <= kCompressAbove || kIncompressible.has(path.extname(name))) return;
+  const { brotli, gzip } = await previousCompressed(name, bytes) ?? compress(bytes);
+  if (brotli) await fs.writeFile(`${file}.br`, brotli);
+  if (gzip) await fs.writeFile(`${file}.gz`, gzip);
 }
 
 const isUnder = (file, part) => file === part || file.startsWith(`${part}/`);
@@ -105,7 +131,10 @@ async function bundleBytes(files) {
   return Buffer.concat([length, listing, ...contents]);
 }
 
-await fs.rm(gameDir, { recursive: true, force: true });
+await fs.rm(previousDir, { recursive: true, force: true });
+await fs.rename(gameDir, previousDir).catch((error) => {
+  if (error.code !== 'ENOENT') throw error;
+});
 await fs.mkdir(gameDir, { recursive: true });
 
 const files = {};  // logical name -> served name
@@ -150,4 +179,5 @@ const worker = fill(await fs.readFile(path.join(pageDir, 'sw.js'), 'utf8'), {
   files: JSON.stringify(cached, null, 2),
 });
 await writeWithCompressed('sw.js', Buffer.from(worker));
+await fs.rm(previousDir, { recursive: true, force: true });
 console.log(`web game: build ${buildHash} in ${gameDir}`);
