@@ -262,6 +262,9 @@ describe('a new build in Firefox', { skip: !existsSync(firefox) && `no ${firefox
       assert.ok(builds.nextFiles.includes(online.style) && !first.files.includes(online.style), online.style);
       assert.deepEqual(strangers(online, builds.nextFiles), [], 'only the new build\'s files');
       assert.deepEqual((await waitForOfflineCopy(page, first.name)).files, builds.nextFiles);
+      // The browser's own update check may have installed the worker while the page still
+      // fetched the pack's later bundles: they are all in before the server goes.
+      await pollPage(page, () => window.tidyPackInAt !== undefined, null, 'the rest of the pack');
 
       await stopServer(server);
       await page.reload();
