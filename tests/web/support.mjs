@@ -16,19 +16,42 @@ export const design = { width: 960, height: 640 };
 // Debian's Chromium, drawing WebGL in software.
 const chromiumArgs = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
+// One Chromium serves the test files of a process one after another (every test opens
+// contexts of its own): it closes a moment after the last session does, unless the next
+// file's session takes it over first, so a run of all files launches it once.
+const kBrowserLinger = 1000;
+let browserLaunch = null;
+let sessions = 0;
+let closeTimer = null;
+
+async function sharedChromium() {
+  clearTimeout(closeTimer);
+  if (browserLaunch && !(await browserLaunch).isConnected()) browserLaunch = null;
+  browserLaunch ??= chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: chromiumArgs });
+  return browserLaunch;
+}
+
+function releaseChromium() {
+  sessions -= 1;
+  if (sessions > 0) return;
+  const launch = browserLaunch;
+  closeTimer = setTimeout(() => {
+    browserLaunch = null;
+    launch.then((browser) => browser.close());
+  }, kBrowserLinger);
+}
+
 // A browser and a server for one test file.
 export async function openBrowser() {
   const { server, url } = await startServer(gameDir);
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: chromiumArgs,
-  });
+  const browser = await sharedChromium();
+  sessions += 1;
   return {
     browser,
     url,
     async close() {
-      await browser.close();
       await new Promise((resolve) => server.close(resolve));
+      releaseChromium();
     },
   };
 }
