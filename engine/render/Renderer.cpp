@@ -42,9 +42,14 @@ Renderer::Renderer(SDL_Renderer* renderer, Size designSize, Size outputPixels, S
 
 void Renderer::setOutputSize(Size pixels) {
     output_ = pixels;
-    if (software_ && pixels.width >= 1 && pixels.height >= 1)
-        blitter_.reserve(renderer_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    scratchPending_ = software_ && pixels.width >= 1 && pixels.height >= 1;
     updateProjection();
+}
+
+void Renderer::framePresented() {
+    if (!scratchPending_) return;
+    scratchPending_ = false;
+    blitter_.reserve(renderer_, static_cast<int>(output_.width), static_cast<int>(output_.height));
 }
 
 void Renderer::setDesignSize(Size design) {

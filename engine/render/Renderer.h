@@ -34,6 +34,9 @@ public:
 
     SDL_Renderer* sdl() const { return renderer_; }
     void setOutputSize(Size pixels);
+    // Called after each present: what can wait until a frame is shown is made then (the
+    // blitter's scratch at the output's size, fresh memory that costs a millisecond).
+    void framePresented();
     void setDesignSize(Size design);
     Size getOutputSize() const { return output_; }
     // The output pixels the design space fills, and the colour of the bars around them;
@@ -66,6 +69,7 @@ private:
     // The software renderer blends turned and scaled pictures far faster through the blitter.
     bool software_;
     SoftwareBlitter blitter_;
+    bool scratchPending_ = false;
     SDL_Surface* target_;
 
     void updateProjection();

@@ -51,6 +51,7 @@ void SoftwareScreen::draw() {
     renderer_->setDesignSize(director->getVisibleSize());
     director->drawScene(*renderer_);
     SDL_RenderPresent(sdlRenderer_);
+    renderer_->framePresented();
 }
 
 }  // namespace engine

@@ -48,7 +48,10 @@ public:
 
     // After a resize: the engine renderer draws onto the new drawable size.
     void syncOutputSize() { renderer_->setOutputSize(pixelSize()); }
-    void present() { SDL_RenderPresent(sdlRenderer_); }
+    void present() {
+        SDL_RenderPresent(sdlRenderer_);
+        renderer_->framePresented();
+    }
 
     // After a resize: the director's view takes the window's new size and the renderer
     // its new drawable size.
