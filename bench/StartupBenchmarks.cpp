@@ -9,6 +9,7 @@
 #include "bench/PackFiles.h"
 #include "bench/XDisplay.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/ImageFile.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
 #include "engine/platform/sdl/WindowRuntime.h"
@@ -144,6 +145,15 @@ std::vector<std::string> launchEnvironment(const Screen& screen, const std::stri
     return environment;
 }
 
+// "WIDTHxHEIGHT" of each picture file, as its header gives it.
+std::vector<std::string> pictureSizes(const std::vector<std::string>& pictures) {
+    std::vector<std::string> sizes;
+    for (const std::string& path : pictures)
+        if (auto image = readImageFile(path); auto* checked = std::get_if<ImageBytes>(&image))
+            sizes.push_back(std::to_string(checked->width) + "x" + std::to_string(checked->height));
+    return sizes;
+}
+
 // One of the programs launched side by side, and how long each of its launches took.
 struct Launch {
     std::vector<std::string> arguments;
@@ -155,8 +165,10 @@ struct Launch {
 // the game with no arguments (the main menu in a window; audio opens after that frame),
 // the minimal SDL program that opens a window and presents an empty frame, and the same
 // program decoding and drawing the main menu's pictures with SDL_image (the floor of a
-// first frame that shows them). The iteration's time is the game's launch; the counters
-// are the medians of each program's launches and the game's against the two floors.
+// first frame that shows them) and making and drawing textures of their sizes from pixels in
+// memory (the floor of showing pictures that large at all, with no file read or decoded).
+// The iteration's time is the game's launch; the counters are the medians of each program's
+// launches, the game's against the floors, and the textures' floor against the empty window.
 void BM_ProcessStart(benchmark::State& state, Screen screen) {
     const bool needsDisplay = std::string_view(screen.videoDriver) == "x11";
     const std::string display = needsDisplay ? xDisplay() : std::string();
@@ -165,10 +177,13 @@ void BM_ProcessStart(benchmark::State& state, Screen screen) {
     std::vector<std::string> environment = launchEnvironment(screen, display);
     std::vector<char*> envp = nullTerminated(environment);
     const QuietOutput quiet;
-    Launch launches[] = {
-        {{TIDY_GAME_BINARY}, {}}, {{TIDY_MINIMAL_WINDOW_BINARY}, {}}, {{TIDY_MINIMAL_PICTURES_BINARY}, {}}};
-    for (std::string& picture : pictureFiles(packDirectory(), kMenuFolder))
-        launches[2].arguments.push_back(std::move(picture));
+    Launch launches[] = {{{TIDY_GAME_BINARY}, {}},
+                         {{TIDY_MINIMAL_WINDOW_BINARY}, {}},
+                         {{TIDY_MINIMAL_PICTURES_BINARY}, {}},
+                         {{TIDY_MINIMAL_TEXTURES_BINARY}, {}}};
+    const std::vector<std::string> pictures = pictureFiles(packDirectory(), kMenuFolder);
+    launches[2].arguments.insert(launches[2].arguments.end(), pictures.begin(), pictures.end());
+    for (std::string& size : pictureSizes(pictures)) launches[3].arguments.push_back(std::move(size));
     for (auto _ : state) {
         for (Launch& launch : launches) {
             std::vector<char*> argv = nullTerminated(launch.arguments);
@@ -187,12 +202,14 @@ void BM_ProcessStart(benchmark::State& state, Screen screen) {
     }
     if (state.error_occurred()) return;
     const double game = median(launches[0].seconds), minimal = median(launches[1].seconds),
-                 pictures = median(launches[2].seconds);
+                 decoded = median(launches[2].seconds), textures = median(launches[3].seconds);
     state.counters["game_ms"] = game * 1e3;
     state.counters["minimal_ms"] = minimal * 1e3;
-    state.counters["pictures_ms"] = pictures * 1e3;
+    state.counters["pictures_ms"] = decoded * 1e3;
+    state.counters["textures_ms"] = textures * 1e3;
     state.counters["vs_minimal"] = game / minimal;
-    state.counters["vs_pictures"] = game / pictures;
+    state.counters["vs_pictures"] = game / decoded;
+    state.counters["textures_vs_minimal"] = textures / minimal;
 }
 
 // SDL's dummy driver draws with the software renderer into memory; on an X display the
