@@ -1,6 +1,7 @@
 #include "bench/PackFiles.h"
 
 #include "PngWriter.h"
+#include "engine/assets/PackManifest.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -40,6 +43,22 @@ struct TemporaryCopy {
     }
 };
 
+std::string wholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The copy's manifest lists its re-encoded files, so that the game takes them as whole.
+void rewriteManifest(const fs::path& pack) {
+    auto parsed = engine::parseManifest(wholeFile(pack / engine::kManifestFileName));
+    auto* entries = std::get_if<std::vector<engine::ManifestEntry>>(&parsed);
+    if (!entries) throw std::runtime_error("the pack's manifest cannot be read");
+    std::string text;
+    for (const engine::ManifestEntry& entry : *entries)
+        text += engine::manifestLine(engine::describePackFile(entry.path, wholeFile(pack / entry.path))) + "\n";
+    std::ofstream(pack / engine::kManifestFileName, std::ios::binary) << text;
+}
+
 std::string makeAdaptiveCopy() {
     const fs::path copy = fs::temp_directory_path() / ("tidy-bench-adaptive-pack-" + std::to_string(getpid()));
     fs::remove_all(copy);
@@ -48,6 +67,7 @@ std::string makeAdaptiveCopy() {
         const std::string error = pictures::writePng(decodeRgba(path), pictures::adaptiveEncoding(), path);
         if (!error.empty()) throw std::runtime_error(path + ": " + error);
     }
+    rewriteManifest(copy);
     return copy.string();
 }
 

@@ -2,6 +2,7 @@
 // against the same pictures with adaptive row filters; and the pack's size both ways.
 #include "bench/PackFiles.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/PackManifest.h"
 #include "engine/platform/headless/HeadlessRuntime.h"
 #include "engine/runtime/Director.h"
 #include "host/RecordingHostBridge.h"
@@ -9,13 +10,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace bench {
 namespace {
 
 using namespace engine;
 
 void BM_SceneBuild(benchmark::State& state, const char* scene, bool adaptive) {
+    // The manifest of the pack built from (an earlier launch in this process loads the
+    // other's, by which every re-encoded picture would be refused as damaged); the one
+    // loaded before comes back after.
+    std::vector<ManifestEntry> before;
+    for (const auto& [path, entry] : PackManifest::current().entries()) before.push_back(entry);
     setAssetRoot(adaptive ? adaptivePackDirectory() : packDirectory());
+    PackManifest::loadAndCheck();
     HeadlessRuntime runtime;
     setHostBridge(std::make_unique<RecordingHostBridge>());
     TextureCache& cache = Director::getInstance()->getTextureCache();
@@ -28,6 +37,8 @@ void BM_SceneBuild(benchmark::State& state, const char* scene, bool adaptive) {
         benchmark::DoNotOptimize(built);
     }
     setHostBridge(nullptr);
+    setAssetRoot(packDirectory());
+    PackManifest::current().setEntries(std::move(before));
 }
 
 void BM_PackPictureBytes(benchmark::State& state, bool adaptive) {
