@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <zlib.h>
+
 namespace engine {
 namespace {
 
@@ -65,9 +67,12 @@ std::string hexChecksum(uint64_t checksum) {
 }  // namespace
 
 uint64_t packChecksum(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
-    return hash;
+    // zlib's own checks, several times faster than a byte-by-byte hash: every file a scene
+    // reads is checked in the frame that builds it.
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    const uint64_t crc = crc32_z(crc32_z(0, nullptr, 0), data, bytes.size());
+    const uint64_t adler = adler32_z(adler32_z(0, nullptr, 0), data, bytes.size());
+    return crc << 32 | adler;
 }
 
 ManifestEntry describePackFile(std::string path, std::string_view bytes) {

@@ -1,7 +1,7 @@
 // The asset pack's manifest: one line per file of the pack, written by the build as
 // `manifest.txt` at the pack's root, tab-separated (paths may hold spaces):
 //
-//   PATH <tab> BYTES <tab> WIDTHxHEIGHT or - <tab> CHECKSUM (16 hex digits, FNV-1a 64)
+//   PATH <tab> BYTES <tab> WIDTHxHEIGHT or - <tab> CHECKSUM (16 hex digits: CRC-32, then Adler-32)
 //
 // At start the game checks that every listed file exists with its size (fast: no file
 // is read), reporting each one that does not on one error line. When a file is first
