@@ -2,6 +2,7 @@
 
 #include "PngWriter.h"
 #include "engine/assets/PackManifest.h"
+#include "engine/core/FileBytes.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,8 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -44,8 +44,10 @@ struct TemporaryCopy {
 };
 
 std::string wholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    auto bytes = engine::readFileBytes(path.string(), std::numeric_limits<size_t>::max());
+    if (auto* error = std::get_if<engine::FileReadError>(&bytes))
+        throw std::runtime_error(path.string() + ": " + error->reason);
+    return std::get<std::string>(std::move(bytes));
 }
 
 // The copy's manifest lists its re-encoded files, so that the game takes them as whole.
@@ -56,7 +58,9 @@ void rewriteManifest(const fs::path& pack) {
     std::string text;
     for (const engine::ManifestEntry& entry : *entries)
         text += engine::manifestLine(engine::describePackFile(entry.path, wholeFile(pack / entry.path))) + "\n";
-    std::ofstream(pack / engine::kManifestFileName, std::ios::binary) << text;
+    if (const std::string error = engine::writeFileBytes((pack / engine::kManifestFileName).string(), text);
+        !error.empty())
+        throw std::runtime_error("the copy's manifest cannot be written: " + error);
 }
 
 std::string makeAdaptiveCopy() {
